@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kordela {
+
+// What the core asks of the user. Texts are in the program's single-byte
+// code page; the window converts them for display. Tests answer them.
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  // A plain message box: the text, one OK button, no icon.
+  virtual void showMessage(std::string_view text) = 0;
+  // The confirmation box ("Confirm", question icon, Yes and No); true for Yes.
+  virtual bool confirm(std::string_view text) = 0;
+  // The file-open dialog; the chosen file's full path, or nothing if cancelled.
+  virtual std::optional<std::string> chooseFileToOpen() = 0;
+};
+
+}  // namespace kordela

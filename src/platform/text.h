@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kordela {
+
+// Upper-cases the letters a to z only; every other byte, Polish letters
+// included, stays as it is.
+std::string upperCaseAsciiLetters(std::string_view text);
+
+// The string equality of the user's locale without options: case and
+// accents count. For single-byte texts of one code page it is byte equality.
+bool localeEquals(std::string_view a, std::string_view b) noexcept;
+
+}  // namespace kordela

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace kordela {
+
+class DrugTable;
+
+// One medicine row on disk: fourteen length-prefixed fields (a length byte,
+// then the field's capacity in bytes, blank after the value), 1034 bytes.
+// Field k holds table column k - 1.
+struct TDrugRecord {
+  static constexpr std::size_t kSize = 1034;
+  static constexpr int kFields = 14;
+  static constexpr std::array<std::size_t, kFields> kCapacity{10, 100, 255, 100, 20, 10, 10,
+                                                              255, 10, 10, 10, 200, 20, 10};
+  static constexpr std::array<std::size_t, kFields> kOffset = [] {
+    std::array<std::size_t, kFields> offsets{};
+    std::size_t at = 0;
+    for (int k = 0; k < kFields; ++k) {
+      offsets[k] = at;
+      at += kCapacity[k] + 1;
+    }
+    return offsets;
+  }();
+
+  std::array<char, kSize> bytes;
+
+  // A record of blanks with every length byte zero: an empty row.
+  static TDrugRecord empty();
+  // Field index 0..13 (table column). Longer texts are cut to the capacity.
+  void setField(int column, std::string_view text);
+  // The value of a field; a damaged length byte above the capacity reads as the capacity.
+  std::string_view field(int column) const;
+};
+static_assert(TDrugRecord::kOffset[13] + 11 == TDrugRecord::kSize);
+
+// Encodes table row `row` (columns 0 to 13) into `out`.
+void encodeRow(const DrugTable& table, int row, std::span<char, TDrugRecord::kSize> out);
+// Writes the fields of `record` into columns 0 to 13 of table row `row`.
+void decodeRow(std::span<const char, TDrugRecord::kSize> record, DrugTable& table, int row);
+
+}  // namespace kordela

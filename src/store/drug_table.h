@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "store/grid_options.h"
+
+namespace kordela {
+
+// The drug table: 14 columns by 3000 rows of single-byte text cells. Row 0
+// is the header ("1" to "14"), rows 1 to 2999 hold one medicine each. Cells
+// hold the file's bytes unchanged. Any cell from column 0 and row 0 up can be
+// written and read back, also beyond the table (an import of a longer list
+// writes past row 2999); such cells are never shown. A negative row or column
+// throws ListIndexError and changes nothing.
+class DrugTable {
+ public:
+  static constexpr int kColumns = 14;
+  static constexpr int kRows = 3000;
+
+  // Called after every change of a cell in view (column < 14, row < 3000),
+  // and after every change of the option set.
+  struct Observer {
+    virtual ~Observer() = default;
+    virtual void cellChanged(int column, int row) = 0;
+    virtual void rowsChanged(int firstRow, int lastRow) = 0;
+    virtual void optionsChanged(GridOptions options) = 0;
+  };
+
+  DrugTable();
+
+  // Column count 14, row count 3000, then the header cells "1" to "14".
+  void prepare();
+
+  int columnCount() const noexcept { return columnCount_; }
+  int rowCount() const noexcept { return rowCount_; }
+
+  // The cell's bytes; valid until the cell is written again.
+  std::string_view cell(int column, int row) const;
+  void setCell(int column, int row, std::string_view text);
+  // Writes columns 0 to 13 of one row at once, as fourteen setCell calls would.
+  void setRow(int row, const std::array<std::string_view, kColumns>& cells);
+
+  GridOptions options() const noexcept { return options_; }
+  // Setting the set already in force changes nothing.
+  void setOptions(GridOptions options);
+
+  void setObserver(Observer* observer) noexcept { observer_ = observer; }
+
+ private:
+  // One row's fourteen cells, kept in one buffer.
+  struct Row {
+    std::string bytes;
+    std::array<std::uint32_t, kColumns> ends{};
+    std::string_view cell(int column) const;
+    void set(int column, std::string_view text);
+  };
+
+  static void checkIndex(int column, int row);
+  Row& rowForWriting(int row);
+  bool inView(int column, int row) const noexcept {
+    return column < columnCount_ && row < rowCount_;
+  }
+
+  int columnCount_ = 5;  // the platform's defaults until prepare()
+  int rowCount_ = 5;
+  std::vector<Row> rows_;
+  std::map<std::pair<int, int>, std::string> beyondColumns_;  // (row, column) for columns >= 14
+  GridOptions options_ = kBrowseOptions;
+  Observer* observer_ = nullptr;
+};
+
+}  // namespace kordela
