@@ -47,6 +47,8 @@ class RecordFile {
   void read(std::span<char> buffer);
   // Writes whole records; a write that wrote less than it was given throws 101.
   void write(std::span<const char> records);
+  // Moves the current position to record `record` (the end when past it).
+  void seek(std::int64_t record);
   // Flushes the file's data to the disk (fsync).
   void flush();
 

@@ -38,9 +38,19 @@ struct TDrugRecord {
 };
 static_assert(TDrugRecord::kOffset[13] + 11 == TDrugRecord::kSize);
 
+static_assert(sizeof(TDrugRecord) == TDrugRecord::kSize, "records lie in files and arrays without gaps");
+
 // Encodes table row `row` (columns 0 to 13) into `out`.
-void encodeRow(const DrugTable& table, int row, std::span<char, TDrugRecord::kSize> out);
+void encodeRow(const DrugTable& table, int row, TDrugRecord& out);
 // Writes the fields of `record` into columns 0 to 13 of table row `row`.
-void decodeRow(std::span<const char, TDrugRecord::kSize> record, DrugTable& table, int row);
+void decodeRow(const TDrugRecord& record, DrugTable& table, int row);
+
+// The bytes of consecutive records, as the record file reads and writes them.
+inline std::span<char> recordBytes(std::span<TDrugRecord> records) {
+  return {reinterpret_cast<char*>(records.data()), records.size() * TDrugRecord::kSize};
+}
+inline std::span<const char> recordBytes(std::span<const TDrugRecord> records) {
+  return {reinterpret_cast<const char*>(records.data()), records.size() * TDrugRecord::kSize};
+}
 
 }  // namespace kordela

@@ -1,0 +1,56 @@
+#include "platform/errors.h"
+
+#include <cerrno>
+#include <filesystem>
+
+namespace kordela {
+
+std::string inOutErrorText(int code) {
+  switch (code) {
+    case io::kFileNotFound: return "File not found";
+    case io::kInvalidFilename: return "Invalid filename";
+    case io::kTooManyOpenFiles: return "Too many open files";
+    case io::kAccessDenied: return "File access denied";
+    case io::kReadBeyondEnd: return "Read beyond end of file";
+    case io::kDiskFull: return "Disk full";
+    default: {
+      std::string text = "I/O error ";
+      return text.append(std::to_string(code));
+    }
+  }
+}
+
+int inOutErrorCodeFromErrno(int err, const std::string& path) {
+  switch (err) {
+    case ENOENT: {
+      // A missing folder is an invalid name, a missing file in an existing folder is not found.
+      std::error_code ec;
+      const auto parent = std::filesystem::path(path).parent_path();
+      if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return io::kInvalidFilename;
+      return io::kFileNotFound;
+    }
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL: return io::kInvalidFilename;
+    case EMFILE:
+    case ENFILE: return io::kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY: return io::kAccessDenied;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return io::kDiskFull;
+    default: return err;
+  }
+}
+
+InOutError::InOutError(int code) : Error(inOutErrorText(code)), code_(code) {}
+
+ListIndexError::ListIndexError(long long index)
+    : Error(std::string("List index out of bounds (").append(std::to_string(index)).append(")")) {}
+
+FileOpenError::FileOpenError(const std::string& fileName) : Error(std::string("Cannot open file ").append(fileName)) {}
+
+}  // namespace kordela

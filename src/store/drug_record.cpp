@@ -1,0 +1,41 @@
+#include "store/drug_record.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "store/drug_table.h"
+
+namespace kordela {
+
+TDrugRecord TDrugRecord::empty() {
+  TDrugRecord record;
+  record.bytes.fill(' ');
+  for (std::size_t offset : kOffset) record.bytes[offset] = 0;
+  return record;
+}
+
+void TDrugRecord::setField(int column, std::string_view text) {
+  const std::size_t length = std::min(text.size(), kCapacity[column]);
+  char* field = bytes.data() + kOffset[column];
+  field[0] = static_cast<char>(length);
+  std::memcpy(field + 1, text.data(), length);
+  std::memset(field + 1 + length, ' ', kCapacity[column] - length);
+}
+
+std::string_view TDrugRecord::field(int column) const {
+  const char* field = bytes.data() + kOffset[column];
+  const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(field[0]), kCapacity[column]);
+  return {field + 1, length};
+}
+
+void encodeRow(const DrugTable& table, int row, TDrugRecord& out) {
+  for (int column = 0; column < TDrugRecord::kFields; ++column) out.setField(column, table.cell(column, row));
+}
+
+void decodeRow(const TDrugRecord& record, DrugTable& table, int row) {
+  std::array<std::string_view, DrugTable::kColumns> cells;
+  for (int column = 0; column < TDrugRecord::kFields; ++column) cells[column] = record.field(column);
+  table.setRow(row, cells);
+}
+
+}  // namespace kordela
