@@ -1,9 +1,19 @@
 #include "platform/errors.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 namespace kordela {
+namespace {
+
+std::string withNumber(const char* before, long long number, const char* after = "") {
+  char text[64];
+  std::snprintf(text, sizeof text, "%s%lld%s", before, number, after);
+  return text;
+}
+
+}  // namespace
 
 std::string inOutErrorText(int code) {
   switch (code) {
@@ -13,10 +23,7 @@ std::string inOutErrorText(int code) {
     case io::kAccessDenied: return "File access denied";
     case io::kReadBeyondEnd: return "Read beyond end of file";
     case io::kDiskFull: return "Disk full";
-    default: {
-      std::string text = "I/O error ";
-      return text.append(std::to_string(code));
-    }
+    default: return withNumber("I/O error ", code);
   }
 }
 
@@ -42,14 +49,23 @@ int inOutErrorCodeFromErrno(int err, const std::string& path) {
     case ENOSPC:
     case EFBIG:
     case EDQUOT: return io::kDiskFull;
-    default: return err;
+    default: return 0;
   }
+}
+
+InOutError inOutErrorFromErrno(int err, const std::string& path) {
+  const int code = inOutErrorCodeFromErrno(err, path);
+  return code != 0 ? InOutError(code) : InOutError::fromSystemError(err);
+}
+
+InOutError InOutError::fromSystemError(int err) {
+  return InOutError(err, withNumber("I/O error ", err));
 }
 
 InOutError::InOutError(int code) : Error(inOutErrorText(code)), code_(code) {}
 
 ListIndexError::ListIndexError(long long index)
-    : Error(std::string("List index out of bounds (").append(std::to_string(index)).append(")")) {}
+    : Error(withNumber("List index out of bounds (", index, ")")) {}
 
 FileOpenError::FileOpenError(const std::string& fileName) : Error(std::string("Cannot open file ").append(fileName)) {}
 

@@ -17,9 +17,12 @@ class Error : public std::runtime_error {
 class InOutError : public Error {
  public:
   explicit InOutError(int code);
+  // A system error number without a runtime meaning: "I/O error <number>".
+  static InOutError fromSystemError(int err);
   int code() const noexcept { return code_; }
 
  private:
+  InOutError(int code, const std::string& text) : Error(text), code_(code) {}
   int code_;
 };
 
@@ -37,8 +40,11 @@ inline constexpr int kFileNotOpen = 103;
 // The text for a runtime error number: "File not found", ..., "I/O error 17".
 std::string inOutErrorText(int code);
 
-// Maps a POSIX errno from opening, reading or writing `path` to a runtime error number.
+// Maps a POSIX errno from opening, reading or writing `path` to a runtime
+// error number; 0 when it has none of the runtime's meanings.
 int inOutErrorCodeFromErrno(int err, const std::string& path = {});
+// The InOutError for a POSIX errno from an operation on `path`.
+InOutError inOutErrorFromErrno(int err, const std::string& path = {});
 
 // "List index out of bounds (%d)": a list or grid index outside its range.
 class ListIndexError : public Error {

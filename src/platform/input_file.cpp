@@ -13,7 +13,7 @@ namespace kordela {
 
 InputFile::InputFile(const std::string& path) : path_(path) {
   fd_ = sysCalls().open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd_ < 0) throw InOutError(inOutErrorCodeFromErrno(errno, path));
+  if (fd_ < 0) throw inOutErrorFromErrno(errno, path);
   struct stat info {};
   if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
     close();
@@ -28,7 +28,7 @@ std::size_t InputFile::readSome(std::span<char> buffer) {
   for (;;) {
     const ssize_t n = sysCalls().read(fd_, buffer.data(), buffer.size());
     if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) throw InOutError(inOutErrorCodeFromErrno(errno, path_));
+    if (errno != EINTR) throw inOutErrorFromErrno(errno, path_);
   }
 }
 
@@ -55,7 +55,7 @@ std::string readWholeFile(const std::string& name) {
     if (n < 0) {
       const int err = errno;
       ::close(fd);
-      throw InOutError(inOutErrorCodeFromErrno(err, name));
+      throw inOutErrorFromErrno(err, name);
     }
     if (n == 0) break;
     text.append(block, static_cast<std::size_t>(n));

@@ -15,7 +15,7 @@ namespace kordela {
 namespace {
 
 [[noreturn]] void throwErrno(int err, const std::string& path) {
-  throw InOutError(inOutErrorCodeFromErrno(err, path));
+  throw inOutErrorFromErrno(err, path);
 }
 
 int openOrThrow(const std::string& name, int flags) {

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+
+#include "platform/errors.h"
+#include "platform/input_file.h"
+#include "platform/record_file.h"
+#include "support/failing_sys_calls.h"
+#include "support/temp_dir.h"
+
+namespace kordela {
+namespace {
+
+using testing::TempDir;
+
+constexpr std::size_t kSize = 4;
+
+std::string errorText(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Error& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  std::string path(std::string_view name) const { return (dir / name).string(); }
+  TempDir dir;
+  RecordFile file{kSize};
+};
+
+TEST_F(RecordFileTest, RewriteThenReadBackAtThePositions) {
+  file.rewrite(path("r.bin"));
+  EXPECT_EQ(file.recordCount(), 0);
+  EXPECT_TRUE(file.eof());
+  file.write(std::string_view("aaaabbbbcccc"));
+  EXPECT_EQ(file.position(), 3);
+  EXPECT_EQ(file.recordCount(), 3);
+
+  file.reset(path("r.bin"));
+  EXPECT_EQ(file.position(), 0);
+  std::string two(2 * kSize, '\0');
+  file.read(two);
+  EXPECT_EQ(two, "aaaabbbb");
+  EXPECT_FALSE(file.eof());
+  file.seek(3);
+  EXPECT_TRUE(file.eof());
+}
+
+TEST_F(RecordFileTest, AnIncompleteLastRecordIsNeverRead) {
+  testing::writeFile(dir / "r.bin", "aaaabbbbcc");
+  file.reset(path("r.bin"));
+  EXPECT_EQ(file.recordCount(), 2);
+  std::string buffer(3 * kSize, '\0');
+  EXPECT_EQ(file.readSome(buffer), 2u);
+  EXPECT_TRUE(file.eof());
+  file.seek(1);
+  EXPECT_EQ(errorText([&] { file.read(buffer); }), "Read beyond end of file");
+  EXPECT_EQ(buffer.substr(0, kSize), "bbbb");  // whole records before the end still arrive
+}
+
+TEST_F(RecordFileTest, OpeningFailuresCarryTheRuntimeTexts) {
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_EQ(errorText([&] { file.reset(path("missing.bin")); }), "File not found");
+  EXPECT_EQ(errorText([&] { file.reset(path("no-folder/x.bin")); }), "Invalid filename");
+  EXPECT_EQ(errorText([&] { file.rewrite(path("no-folder/x.bin")); }), "Invalid filename");
+  EXPECT_EQ(errorText([&] { file.reset(path("folder")); }), "File access denied");
+  EXPECT_FALSE(file.isOpen());
+  if (!testing::runningAsRoot()) {
+    testing::writeFile(dir / "ro.bin", "");
+    ::chmod(path("ro.bin").c_str(), 0444);
+    EXPECT_EQ(errorText([&] { file.reset(path("ro.bin")); }), "File access denied");
+  }
+}
+
+TEST_F(RecordFileTest, EveryOperationOnAClosedFileIsError103) {
+  std::string buffer(kSize, 'x');
+  const std::function<void()> operations[] = {
+      [&] { file.eof(); },       [&] { file.recordCount(); },  [&] { file.read(buffer); },
+      [&] { file.write(buffer); }, [&] { file.flush(); },       [&] { file.seek(0); },
+  };
+  for (const auto& operation : operations) EXPECT_EQ(errorText(operation), "I/O error 103");
+}
+
+TEST_F(RecordFileTest, AShortWriteIsDiskFullAndKeepsTheWholeRecordsWritten) {
+  file.rewrite(path("r.bin"));
+  testing::FailingSysCalls failing({.bytesBeforeDiskFull = 6});
+  EXPECT_EQ(errorText([&] { file.write(std::string_view("aaaabbbbcccc")); }), "Disk full");
+  EXPECT_EQ(file.position(), 1);
+  EXPECT_EQ(file.recordCount(), 1);
+}
+
+TEST_F(RecordFileTest, ReplaceFileRenamesInOneStep) {
+  testing::writeFile(dir / "new", "new");
+  testing::writeFile(dir / "old", "old");
+  replaceFile(path("new"), path("old"));
+  EXPECT_EQ(testing::readFile(dir / "old"), "new");
+  EXPECT_FALSE(std::filesystem::exists(dir / "new"));
+  testing::FailingSysCalls failing({.failingRename = 0});
+  EXPECT_EQ(errorText([&] { replaceFile(path("old"), path("other")); }), "I/O error 5");
+}
+
+TEST_F(RecordFileTest, ReadWholeFileNamesTheFileItCannotOpen) {
+  testing::writeFile(dir / "lines.txt", std::string("a\0b", 3));
+  EXPECT_EQ(readWholeFile(path("lines.txt")), std::string("a\0b", 3));
+  EXPECT_EQ(errorText([] { readWholeFile("LekTytul-missing.Tbx"); }),
+            "Cannot open file LekTytul-missing.Tbx");
+}
+
+TEST_F(RecordFileTest, InputFileReadsInBlocks) {
+  testing::writeFile(dir / "list.txt", "abcdef");
+  InputFile input(path("list.txt"));
+  char block[4];
+  EXPECT_EQ(input.readSome(block), 4u);
+  EXPECT_EQ(input.readSome(block), 2u);
+  EXPECT_EQ(input.readSome(block), 0u);
+  EXPECT_EQ(errorText([&] { InputFile missing(path("nope.txt")); }), "File not found");
+}
+
+}  // namespace
+}  // namespace kordela
