@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "store/drug_table.h"
+
+namespace kordela {
+namespace {
+
+struct RecordingObserver : DrugTable::Observer {
+  std::vector<std::string> events;
+  void cellChanged(int column, int row) override {
+    events.push_back("cell " + std::to_string(column) + "," + std::to_string(row));
+  }
+  void rowsChanged(int first, int last) override {
+    events.push_back("rows " + std::to_string(first) + "-" + std::to_string(last));
+  }
+  void optionsChanged(GridOptions options) override { events.push_back("options " + std::to_string(options.bits())); }
+};
+
+class DrugTableTest : public ::testing::Test {
+ protected:
+  DrugTableTest() { table.prepare(); }
+  DrugTable table;
+};
+
+TEST_F(DrugTableTest, PreparationGivesTheShapeAndTheHeaderRow) {
+  EXPECT_EQ(table.columnCount(), 14);
+  EXPECT_EQ(table.rowCount(), 3000);
+  for (int c = 0; c < 14; ++c) EXPECT_EQ(table.cell(c, 0), std::to_string(c + 1));
+  EXPECT_EQ(table.cell(0, 1), "");
+  EXPECT_EQ(table.cell(13, 2999), "");
+  EXPECT_EQ(table.cell(14, 5), "");  // column 14 is never written
+}
+
+TEST_F(DrugTableTest, CellsKeepTheirBytesAndNeighbours) {
+  table.setCell(3, 7, "Paracetamolum");
+  table.setCell(2, 7, std::string("a\0\xB3", 3));
+  table.setCell(4, 7, "x");
+  table.setCell(3, 7, "Ibu");  // shorter than before, in the middle of the row
+  EXPECT_EQ(table.cell(2, 7), std::string("a\0\xB3", 3));
+  EXPECT_EQ(table.cell(3, 7), "Ibu");
+  EXPECT_EQ(table.cell(4, 7), "x");
+  table.setCell(3, 7, "");
+  EXPECT_EQ(table.cell(3, 7), "");
+  EXPECT_EQ(table.cell(4, 7), "x");
+}
+
+TEST_F(DrugTableTest, CellsBeyondTheTableAreStoredButNotReported) {
+  RecordingObserver observer;
+  table.setObserver(&observer);
+  table.setCell(0, 3000, "past the last row");
+  table.setCell(20, 5, "past the last column");
+  table.setRow(1'000'000, {"far"});
+  EXPECT_EQ(table.cell(0, 3000), "past the last row");
+  EXPECT_EQ(table.cell(20, 5), "past the last column");
+  EXPECT_EQ(table.cell(0, 1'000'000), "far");
+  EXPECT_TRUE(observer.events.empty());
+
+  table.setCell(1, 2999, "last");
+  table.setRow(2, {"a", "b"});
+  EXPECT_EQ(observer.events, (std::vector<std::string>{"cell 1,2999", "rows 2-2"}));
+}
+
+TEST_F(DrugTableTest, ANegativeRowFailsAndChangesNothing) {
+  table.setCell(0, 1, "kept");
+  for (const auto& access : {std::function<void()>([&] { table.cell(0, -1); }),
+                             std::function<void()>([&] { table.setCell(0, -1, "x"); }),
+                             std::function<void()>([&] { table.setRow(-3, {"x"}); })}) {
+    try {
+      access();
+      ADD_FAILURE() << "no error";
+    } catch (const ListIndexError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("List index out of bounds (-"));
+    }
+  }
+  EXPECT_EQ(table.cell(0, 1), "kept");
+}
+
+TEST_F(DrugTableTest, SetRowReplacesAllFourteenCells) {
+  for (int c = 0; c < 14; ++c) table.setCell(c, 4, "old");
+  table.setRow(4, {"A1", "", "Ibuprofenum"});
+  EXPECT_EQ(table.cell(0, 4), "A1");
+  EXPECT_EQ(table.cell(1, 4), "");
+  EXPECT_EQ(table.cell(2, 4), "Ibuprofenum");
+  EXPECT_EQ(table.cell(13, 4), "");
+}
+
+TEST_F(DrugTableTest, OptionSetsAndTheirMembers) {
+  EXPECT_EQ(kBrowseOptions.bits(), 5279);
+  EXPECT_EQ(kSavedOptions.bits(), 22703);
+  EXPECT_TRUE(kBrowseOptions.has(GridOption::goRangeSelect));
+  EXPECT_TRUE(kBrowseOptions.has(GridOption::goEditing));
+  EXPECT_FALSE(kBrowseOptions.has(GridOption::goThumbTracking));
+  EXPECT_FALSE(kSavedOptions.has(GridOption::goRangeSelect));
+  EXPECT_TRUE(kSavedOptions.has(GridOption::goTabs));
+  EXPECT_TRUE(kSavedOptions.has(GridOption::goThumbTracking));
+  EXPECT_EQ(kBrowseOptions.without(GridOption::goEditing).with(GridOption::goEditing), kBrowseOptions);
+
+  RecordingObserver observer;
+  table.setObserver(&observer);
+  EXPECT_EQ(table.options(), kBrowseOptions);
+  table.setOptions(kBrowseOptions);  // already in force: nothing happens
+  table.setOptions(kSavedOptions);
+  table.setOptions(kSavedOptions);
+  EXPECT_EQ(observer.events, (std::vector<std::string>{"options 22703"}));
+}
+
+}  // namespace
+}  // namespace kordela
