@@ -13,7 +13,7 @@ class DescriptionList {
   explicit DescriptionList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
   // Reads the file by name and cuts it into lines; FileOpenError when it
-  // cannot be opened.
+  // cannot be opened. A failed load leaves the list empty.
   void loadFromFile(const std::string& name);
 
   int count() const noexcept { return static_cast<int>(lines_.size()); }

@@ -1,0 +1,86 @@
+#include "lookup/column_search.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/text.h"
+#include "store/drug_table.h"
+
+namespace kordela {
+namespace {
+
+TEST(MatchesSearchText, FollowsTheMatchingRule) {
+  const struct {
+    const char* cell;
+    const char* text;
+    bool matches;
+  } cases[] = {
+      {"ABx", "ab", true},       {"Abx", "ab", true},   {"aBx", "ab", true},
+      {"abx", "AB", true},       {"ab", "ab", true},    {"ab", "a", true},
+      {"ba", "ab", false},       {"ab", "abc", false},  {"", "", true},
+      {"x", "", true},           {"", "a", false},      {"[", "{", false},
+      {"@", "`", false},         {"\xB3", "\xA3", false}, {"\xA3", "\xB3", false},
+      {"\xB3\xF3", "\xB3", true}, {"\xE1", "\xC1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.cell) + " / " + c.text);
+    EXPECT_EQ(matchesSearchText(c.cell, c.text), c.matches);
+  }
+}
+
+// The in-place comparison must give what upper-casing both texts and
+// comparing them with the locale's equality gives, for every pair of bytes.
+TEST(MatchesSearchText, AgreesWithUpperCasingAndLocaleEqualityForEveryByte) {
+  for (int a = 0; a < 256; ++a) {
+    for (int b = 0; b < 256; ++b) {
+      const std::string cell(1, static_cast<char>(a));
+      const std::string text(1, static_cast<char>(b));
+      const bool expected = localeEquals(upperCaseAsciiLetters(cell), upperCaseAsciiLetters(text));
+      ASSERT_EQ(matchesSearchText(cell, text), expected) << a << " / " << b;
+    }
+  }
+}
+
+struct Cell {
+  int column;
+  int row;
+  const char* text;
+};
+
+struct ScanCase {
+  const char* name;
+  std::vector<Cell> cells;
+  int column;
+  const char* text;
+  int row;
+  const char* sectionLetter;
+};
+
+TEST(FindFirstMatch, ScansRowsOneToTheLastForTheFirstMatch) {
+  const ScanCase cases[] = {
+      {"any case of ab", {{1, 1, "xab"}, {1, 2, "aB-1"}, {0, 2, "A1"}, {1, 3, "AB"}}, 1, "ab", 2, "A"},
+      {"first match wins", {{1, 4, "Ab"}, {0, 4, "B"}, {1, 9, "ab"}, {0, 9, "A"}}, 1, "ab", 4, "B"},
+      {"empty text matches row 1", {{0, 1, "C3"}, {1, 2, "ab"}}, 1, "", 1, "C"},
+      {"empty cells match no text", {}, 1, "a", 0, ""},
+      {"text longer than the value", {{1, 5, "ab"}}, 1, "abc", 0, ""},
+      {"no match leaves row 2999's letter", {{1, 1, "zz"}, {0, 1, "A"}, {0, 2999, "B77"}}, 1, "a", 0, "B"},
+      {"last medicine row is searched", {{13, 2999, "koniec"}, {0, 2999, "A"}}, 13, "KON", 2999, "A"},
+      {"rows past the table are not searched", {{1, 3000, "ab"}, {0, 3000, "A"}}, 1, "ab", 0, ""},
+      {"other columns do not count", {{2, 1, "ab"}, {0, 1, "A"}}, 1, "ab", 0, ""},
+      {"small l with stroke", {{1, 1, "\xA3\xF3" "d\x9F"}, {1, 2, "\xB3\xF3" "d\x9F"}, {0, 2, "B"}}, 1, "\xB3", 2, "B"},
+      {"capital L with stroke", {{1, 1, "\xB3\xF3" "d\x9F"}, {1, 2, "\xA3\xF3" "d\x9F"}, {0, 2, "A"}}, 1, "\xA3", 2, "A"},
+  };
+  for (const ScanCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrugTable table;
+    table.prepare();
+    for (const Cell& cell : c.cells) table.setCell(cell.column, cell.row, cell.text);
+    std::string sectionLetter = "?";
+    EXPECT_EQ(findFirstMatch(table, c.column, c.text, sectionLetter), c.row);
+    EXPECT_EQ(sectionLetter, c.sectionLetter);
+  }
+}
+
+}  // namespace
+}  // namespace kordela
