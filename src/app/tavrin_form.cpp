@@ -1,0 +1,201 @@
+#include "app/tavrin_form.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <filesystem>
+
+#include "app/help.h"
+#include "import/list_import.h"
+#include "import/list_overflow.h"
+#include "lookup/column_search.h"
+#include "lookup/detail_rows.h"
+#include "lookup/section.h"
+#include "platform/date_time.h"
+#include "platform/prompter.h"
+#include "widgets/cp1250.h"
+#include "widgets/detail_grid.h"
+#include "widgets/error_report.h"
+#include "widgets/flat_tool_button.h"
+#include "widgets/labeled_edit.h"
+#include "widgets/status_bar.h"
+#include "widgets/string_grid.h"
+#include "widgets/up_down.h"
+
+namespace kordela {
+namespace {
+
+constexpr const char* kTitleFileName = "LekTytul.Tbx";
+constexpr const char* kTableDescFileName = "LekOpisTab.tbx";
+constexpr int kTitlePanel = 2;
+constexpr int kStartTimePanel = 1;
+
+bool shown(const QWidget* control) { return control->isVisibleTo(control->window()); }
+
+// Before start-up has read a list, and after the exit released it, a lookup
+// meets an empty list and fails with the list's index error.
+const DescriptionList& listOrEmpty(const std::unique_ptr<DescriptionList>& list) {
+  static const DescriptionList kEmpty;
+  return list ? *list : kEmpty;
+}
+
+}  // namespace
+
+TTavrinForm::TTavrinForm(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_(prompter) {
+  createControls();
+  connectHandlers();
+  try {
+    FormCreate();
+  } catch (const std::exception& failure) {
+    reportError(failure.what());
+  }
+}
+
+TTavrinForm::~TTavrinForm() = default;
+
+void TTavrinForm::FormCreate() {
+  move(35, 35);
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  resize(width(), screen.height() - 2 * y());
+  resize(screen.width() - 2 * x(), height());
+  StartDir = std::filesystem::current_path().string();
+  StatusBar1->setPanelText(kStartTimePanel, fromCp1250(formatNow()));
+  table_.prepare();
+  Panel3->hide();
+  Panel4->hide();
+  Panel5->hide();
+  Label8->setText("..");
+  Label10->setText("..");
+  SButton_Wczytaj->hide();
+  SpeedButton5->hide();
+  SpeedButton6->hide();
+  TitleList = std::make_unique<DescriptionList>();
+  TitleList->loadFromFile(kTitleFileName);
+  TableDescList = std::make_unique<DescriptionList>();
+  TableDescList->loadFromFile(kTableDescFileName);
+  store_.openTempFileAtStartup(prompter_);
+  store_.openRecordFileAtStartup(prompter_, *this);
+}
+
+void TTavrinForm::SpeedButton3Click() {
+  store_.load(table_);
+  showEditButtons();
+}
+
+void TTavrinForm::SButton_WczytajClick() { store_.save(table_, prompter_, *this); }
+
+void TTavrinForm::SpeedButton4Click() {
+  if (shown(Panel4)) {
+    Panel4->hide();
+    SpeedButton3->show();
+    SpeedButton5->show();
+    SpeedButton6->show();
+    SButton_Wczytaj->show();
+  } else {
+    Panel4->show();
+    SpeedButton3->hide();
+    SpeedButton5->hide();
+    SpeedButton6->hide();
+    SButton_Wczytaj->hide();
+  }
+}
+
+void TTavrinForm::SpeedButton5Click() {
+  if (!shown(Panel3)) {
+    writeDetailLabelColumn();
+    Panel3->show();
+    Panel5->hide();
+  } else {
+    Panel3->hide();
+  }
+}
+
+void TTavrinForm::SpeedButton6Click() {
+  if (!shown(Panel5)) {
+    Panel5->show();
+    if (shown(Panel3)) Panel3->hide();
+  } else {
+    Panel5->hide();
+  }
+}
+
+void TTavrinForm::SpeedButton1Click() { openHelp(this, StartDir); }
+
+void TTavrinForm::SpeedButton2Click() {
+  TitleList.reset();
+  close();
+}
+
+void TTavrinForm::Button2Click() {
+  showEditButtons();
+  Label8->setText("czekaj");
+  if (const auto chosen = prompter_.chooseFileToOpen()) {
+    const int lines = importList(*chosen, table_);
+    if (const auto warning = listOverflowMessage(lines, table_.rowCount() - 1)) prompter_.showMessage(*warning);
+  }
+  Label8->setText("..");
+}
+
+void TTavrinForm::StringGrid1MouseDown(QPoint pos) {
+  const QPoint cell = StringGrid1->cellAt(pos);
+  SectionLetter = sectionLetterOf(table_.cell(0, cell.y()));
+  StatusBar1->setPanelText(kTitlePanel,
+                           " - " + fromCp1250(columnTitle(listOrEmpty(TitleList), SectionLetter, cell.x())));
+  Label10->setText("      " + fromCp1250(tableDescription(listOrEmpty(TableDescList), SectionLetter)));
+}
+
+void TTavrinForm::StringGrid1MouseUp(QPoint pos) {
+  showDetailValues(StringGrid1->cellAt(pos).y());
+  StatusBar1->setPanelText(kTitlePanel, QString());
+}
+
+void TTavrinForm::StringGrid2MouseUp(QPoint pos) {
+  const int row = StringGrid2->cellAt(pos).y();
+  Memo1->setPlainText(fromCp1250(detailRowUngroupedTitle(listOrEmpty(TitleList), row)));
+  Memo1->setPlainText(fromCp1250(detailRowTitle(listOrEmpty(TitleList), SectionLetter, row)));
+}
+
+void TTavrinForm::UpDown1Click() { Label4->setText(QString::number(UpDown1->position())); }
+
+void TTavrinForm::LabeledEdit1Change() {
+  const int column = UpDown1->position() - 1;
+  const int row = findFirstMatch(table_, column, toCp1250(LabeledEdit1->text()), SectionLetter);
+  if (row > 0) showSearchHit(row);
+}
+
+void TTavrinForm::LabeledEdit1Click() {
+  LabeledEdit1->setText(QString());
+  Label5->setText(QString());
+}
+
+void TTavrinForm::showEditButtons() {
+  SButton_Wczytaj->show();
+  SpeedButton5->show();
+  SpeedButton6->show();
+}
+
+void TTavrinForm::writeDetailLabelColumn() {
+  const auto labels = detailLabelColumn();
+  for (int row = 0; row < static_cast<int>(labels.size()); ++row)
+    StringGrid2->setCellText(0, row, fromCp1250(labels[row]));
+}
+
+void TTavrinForm::showDetailValues(int row) {
+  const auto values = detailValues(table_, row);
+  for (int k = 1; k < static_cast<int>(values.size()); ++k) StringGrid2->setCellText(1, k, fromCp1250(values[k]));
+  StringGrid2->setCellText(1, 0, fromCp1250(values[0]));
+}
+
+void TTavrinForm::showSearchHit(int row) {
+  table_.setOptions(kBrowseOptions);
+  Label5->setText(QString::number(row));
+  StringGrid1->selectRows(0, row, DrugTable::kColumns - 1, row);
+  StringGrid1->setTopRow(row);
+}
+
+void TTavrinForm::hideLoadButton() { SpeedButton3->hide(); }
+
+void TTavrinForm::setBusyCaption(std::string_view caption) { Label8->setText(fromCp1250(caption)); }
+
+}  // namespace kordela

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "lookup/description_list.h"
+#include "store/drug_table.h"
+#include "store/record_store.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+
+namespace kordela {
+
+class DetailGrid;
+class FlatToolButton;
+class LabeledEdit;
+class Prompter;
+class StatusBar;
+class StringGrid;
+class UpDown;
+
+// The program's one window. Its handlers carry all behaviour; the state
+// they share (the drug table, the record files, the description lists, the
+// section letter and the start-up folder) lives beside them for the whole run.
+class TTavrinForm : public QWidget, private RecordStoreScreen {
+  Q_OBJECT
+
+ public:
+  // Builds the controls, then runs FormCreate; a failing start-up step is
+  // reported and ends FormCreate there, and the window is still made.
+  explicit TTavrinForm(Prompter& prompter, QWidget* parent = nullptr);
+  ~TTavrinForm() override;
+
+  DrugTable& drugTable() { return table_; }
+  const std::string& startDir() const { return StartDir; }
+  const std::string& sectionLetter() const { return SectionLetter; }
+
+  // Handlers, named after their controls and events.
+  void FormCreate();
+  void SpeedButton3Click();    // "wczytaj do tabeli": load the stored table
+  void SButton_WczytajClick(); // "zapisz do pliku": save the table
+  void SpeedButton4Click();    // "serwis": service panel
+  void SpeedButton5Click();    // "informacje o leku": detail panel
+  void SpeedButton6Click();    // "szukaj": search panel
+  void SpeedButton1Click();    // "pomoc": help
+  void SpeedButton2Click();    // "konczymy": exit
+  void Button2Click();         // "1-sze wczytanie": first import of the list
+  void StringGrid1MouseDown(QPoint pos);
+  void StringGrid1MouseUp(QPoint pos);
+  void StringGrid2MouseUp(QPoint pos);
+  void UpDown1Click();
+  void LabeledEdit1Change();
+  void LabeledEdit1Click();
+
+  // Controls, under the names the handlers use.
+  QFrame* Panel1 = nullptr;  // toolbar
+  FlatToolButton* SpeedButton3 = nullptr;
+  FlatToolButton* SButton_Wczytaj = nullptr;
+  FlatToolButton* SpeedButton5 = nullptr;
+  FlatToolButton* SpeedButton6 = nullptr;
+  FlatToolButton* SpeedButton4 = nullptr;
+  FlatToolButton* SpeedButton1 = nullptr;
+  FlatToolButton* SpeedButton2 = nullptr;
+  QLabel* Label7 = nullptr;
+  QFrame* Panel4 = nullptr;  // service panel
+  QLabel* Label2 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QLabel* Label10 = nullptr;  // headline
+  QWidget* Panel2 = nullptr;  // left strip
+  QLabel* Image1 = nullptr;
+  QLabel* Label8 = nullptr;  // busy label
+  StringGrid* StringGrid1 = nullptr;
+  StatusBar* StatusBar1 = nullptr;
+  QFrame* Panel3 = nullptr;  // detail panel
+  QLabel* Label1 = nullptr;
+  DetailGrid* StringGrid2 = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QLabel* Image2 = nullptr;
+  QFrame* Panel5 = nullptr;  // search panel
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label3 = nullptr;
+  UpDown* UpDown1 = nullptr;
+  QFrame* Panel6 = nullptr;
+  QLabel* Label4 = nullptr;
+  QFrame* Bevel2 = nullptr;
+  LabeledEdit* LabeledEdit1 = nullptr;
+  QLabel* Label6 = nullptr;
+  QFrame* Panel7 = nullptr;
+  QLabel* Label5 = nullptr;
+
+ private:
+  // Layout, in tavrin_form_layout.cpp.
+  void createControls();
+  void createToolbar(QWidget* parent);
+  void createServicePanel(QWidget* toolbar);
+  void createLeftStrip(QWidget* parent);
+  void createDetailPanel(QWidget* parent);
+  void createSearchPanel(QWidget* parent);
+  void connectHandlers();
+
+  // What the handlers do to several controls at once.
+  void showEditButtons();
+  void writeDetailLabelColumn();
+  void showDetailValues(int row);
+  void showSearchHit(int row);
+
+  // RecordStoreScreen
+  void hideLoadButton() override;
+  void setBusyCaption(std::string_view caption) override;
+
+  Prompter& prompter_;
+  DrugTable table_;
+  RecordStore store_;  // RecordFile ("Tavrin.Tbx") and TempFile ("Temp.Tbx")
+  std::unique_ptr<DescriptionList> TitleList;
+  std::unique_ptr<DescriptionList> TableDescList;
+  std::string SectionLetter;
+  std::string StartDir;
+};
+
+}  // namespace kordela

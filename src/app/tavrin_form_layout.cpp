@@ -1,0 +1,292 @@
+// The main window's controls, their places, sizes and looks, and the wiring
+// of their events to the handlers. The stored layout is drawn for 96 dpi.
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "app/right_anchors.h"
+#include "app/tavrin_form.h"
+#include "widgets/detail_grid.h"
+#include "widgets/flat_tool_button.h"
+#include "widgets/fonts.h"
+#include "widgets/jpeg_image.h"
+#include "widgets/labeled_edit.h"
+#include "widgets/status_bar.h"
+#include "widgets/stored_color.h"
+#include "widgets/string_grid.h"
+#include "widgets/up_down.h"
+
+namespace kordela {
+namespace {
+
+constexpr int kToolbarStoredWidth = 775;
+constexpr int kFontHeight = 11;
+
+void paintBackground(QWidget* widget, quint32 color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, storedColor(color));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void setTextColor(QWidget* widget, quint32 color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, storedColor(color));
+  palette.setColor(QPalette::Text, storedColor(color));
+  widget->setPalette(palette);
+}
+
+QLabel* navyLabel(const QString& text, int pixelHeight, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(uiFont(pixelHeight));
+  setTextColor(label, colors::kNavy);
+  return label;
+}
+
+// A panel without caption: a frame of the given shape and shadow.
+QFrame* panel(QFrame::Shape shape, QFrame::Shadow shadow, int lineWidth, QWidget* parent) {
+  auto* frame = new QFrame(parent);
+  frame->setFrameShape(shape);
+  frame->setFrameShadow(shadow);
+  frame->setLineWidth(lineWidth);
+  return frame;
+}
+
+FlatToolButton* toolButton(const char* picture, const QString& hint, int left, QWidget* toolbar) {
+  auto* button = new FlatToolButton(QIcon(QString(":/tool-%1.png").arg(picture)), hint, toolbar);
+  button->move(left, 3);
+  return button;
+}
+
+}  // namespace
+
+void TTavrinForm::createControls() {
+  setWindowTitle("Kordela - lokalizacja (ver 1.0.0.11-2012)");
+  setWindowIcon(QIcon(":/icon-256.png"));
+  setFont(uiFont(kFontHeight));
+  paintBackground(this, colors::kWindow);
+
+  auto* regions = new QVBoxLayout(this);
+  regions->setContentsMargins(3, 3, 3, 3);  // the window's border width
+  regions->setSpacing(0);
+
+  createToolbar(this);
+  regions->addWidget(Panel1);
+
+  Label10 = new QLabel(this);
+  Label10->setFixedHeight(48);
+  Label10->setWordWrap(true);
+  Label10->setAlignment(Qt::AlignCenter);
+  Label10->setTextFormat(Qt::PlainText);
+  Label10->setFont(headlineFont(13));
+  setTextColor(Label10, colors::kNavy);
+  regions->addWidget(Label10);
+
+  auto* middle = new QHBoxLayout;
+  middle->setSpacing(0);
+  createLeftStrip(this);
+  middle->addWidget(Panel2);
+  StringGrid1 = new StringGrid(table_, this);
+  middle->addWidget(StringGrid1, 1);
+  regions->addLayout(middle, 1);
+
+  StatusBar1 = new StatusBar({80, 120, 650}, this);
+  StatusBar1->setFixedHeight(22);
+  StatusBar1->setPanelText(0, "Data - godzina");
+  regions->addWidget(StatusBar1);
+
+  createDetailPanel(this);
+  createSearchPanel(this);
+}
+
+void TTavrinForm::createToolbar(QWidget* parent) {
+  Panel1 = panel(QFrame::Panel, QFrame::Raised, 1, parent);
+  Panel1->setFixedHeight(41);
+  paintBackground(Panel1, colors::kToolbar);
+
+  SpeedButton3 = toolButton("load", "wczytaj do tabeli", 21, Panel1);
+  SButton_Wczytaj = toolButton("save", "zapisz do pliku", 64, Panel1);
+  SpeedButton5 = toolButton("info", "informacje o leku", 106, Panel1);
+  SpeedButton6 = toolButton("search", "szukaj", 152, Panel1);
+  SpeedButton4 = toolButton("service", "serwis", 430, Panel1);
+  SpeedButton1 = toolButton("help", "pomoc", 670, Panel1);
+  SpeedButton2 = toolButton("exit", "konczymy", 726, Panel1);
+
+  Label7 = new QLabel(Panel1);
+  Label7->setFont(uiFont(kFontHeight));
+  setTextColor(Label7, colors::kGrey);
+  Label7->move(200, 14);
+
+  createServicePanel(Panel1);
+
+  auto* anchors = new RightAnchors(Panel1, kToolbarStoredWidth);
+  for (QWidget* control : {static_cast<QWidget*>(SpeedButton4), static_cast<QWidget*>(Panel4),
+                           static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SpeedButton2)})
+    anchors->anchor(control);
+}
+
+void TTavrinForm::createServicePanel(QWidget* toolbar) {
+  Panel4 = panel(QFrame::Box, QFrame::Plain, 1, toolbar);
+  Panel4->setGeometry(468, 2, 188, 38);
+  paintBackground(Panel4, colors::kServicePanel);
+
+  Label2 = new QLabel("  serwis", Panel4);
+  Label2->setGeometry(1, 1, 186, 13);
+  Label2->setFont(uiFont(kFontHeight, true));
+  setTextColor(Label2, colors::kNavy);
+
+  Button2 = new QPushButton("1-sze wczytanie", Panel4);
+  Button2->setGeometry(4, 14, 85, 17);
+  Button3 = new QPushButton("Edycja tabeli", Panel4);
+  Button3->setGeometry(100, 14, 77, 17);
+  QWidget::setTabOrder(Button2, Button3);
+}
+
+void TTavrinForm::createLeftStrip(QWidget* parent) {
+  Panel2 = new QWidget(parent);
+  Panel2->setFixedWidth(57);
+
+  Image1 = new QLabel(Panel2);
+  Image1->setScaledContents(true);
+  QFile strip(":/strip.jpg");
+  if (strip.open(QIODevice::ReadOnly)) {
+    const QImage picture = decodeJpeg(strip.readAll());
+    if (!picture.isNull()) Image1->setPixmap(QPixmap::fromImage(picture));
+  }
+  auto* fill = new QVBoxLayout(Panel2);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(Image1);
+
+  Label8 = new QLabel(Panel2);
+  Label8->move(8, 8);
+  Label8->setAttribute(Qt::WA_TranslucentBackground);
+  Label8->raise();
+}
+
+void TTavrinForm::createDetailPanel(QWidget* parent) {
+  Panel3 = panel(QFrame::Box, QFrame::Raised, 1, parent);
+  Panel3->setGeometry(208, 112, 473, 489);
+  paintBackground(Panel3, colors::kDetailPanel);
+
+  auto* column = new QVBoxLayout(Panel3);
+  column->setContentsMargins(7, 7, 7, 7);  // frame, bevels and the 4-pixel border
+  column->setSpacing(0);
+
+  Label1 = new QLabel("Dane leku z wybranej pozycji", Panel3);
+  Label1->setFixedHeight(13);
+  Label1->setFont(uiFont(kFontHeight, true));
+  setTextColor(Label1, colors::kLightYellow);
+  column->addWidget(Label1);
+
+  Splitter1 = new QSplitter(Qt::Vertical, Panel3);
+  Splitter1->setOpaqueResize(false);  // a line shows the new border while dragging
+  Splitter1->setHandleWidth(6);
+  Splitter1->setChildrenCollapsible(true);
+  column->addWidget(Splitter1, 1);
+
+  StringGrid2 = new DetailGrid(2, 16, Splitter1);
+  StringGrid2->setColumnWidth(0, 48);
+  StringGrid2->setColumnWidth(1, 911);
+  StringGrid2->setMinimumHeight(5);
+
+  GroupBox2 = new QGroupBox("    opis wierszy w tabeli w/g kolumn     ", Splitter1);
+  GroupBox2->setFont(uiFont(kFontHeight));
+  setTextColor(GroupBox2, 0x00FFFFFF);
+  GroupBox2->setMinimumHeight(6);  // dragged to 5 pixels or less it shuts
+  auto* box = new QHBoxLayout(GroupBox2);
+  box->setContentsMargins(2, 2, 2, 2);
+  box->setSpacing(0);
+
+  Memo1 = new QPlainTextEdit("Opis (nazwa) kolumny  w tabeli dla wybranego leku", GroupBox2);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setFont(uiFont(13));
+  QPalette memo = Memo1->palette();
+  memo.setColor(QPalette::Base, storedColor(colors::kMemo));
+  memo.setColor(QPalette::Text, storedColor(colors::kNavy));
+  Memo1->setPalette(memo);
+  box->addWidget(Memo1, 1);
+
+  Image2 = new QLabel(GroupBox2);
+  Image2->setFixedWidth(57);
+  Image2->setAlignment(Qt::AlignCenter);
+  QPixmap picture(":/detail.png");
+  picture.setMask(picture.createMaskFromColor(Qt::white));
+  Image2->setPixmap(picture);
+  box->addWidget(Image2);
+
+  Splitter1->setCollapsible(0, false);
+  Splitter1->setCollapsible(1, true);
+  Splitter1->setSizes({360, 96});
+}
+
+void TTavrinForm::createSearchPanel(QWidget* parent) {
+  Panel5 = panel(QFrame::Box, QFrame::Raised, 1, parent);
+  Panel5->setGeometry(256, 160, 425, 129);
+  paintBackground(Panel5, colors::kSearchPanel);
+
+  GroupBox1 = new QGroupBox("   poszukiwanie w/g nazwy lub innych danych leku   ", Panel5);
+  GroupBox1->setGeometry(2, 2, 417, 121);
+  GroupBox1->setFont(uiFont(kFontHeight, false, true));
+  setTextColor(GroupBox1, colors::kNavy);
+
+  Label3 = navyLabel("krok 1-szy     przeszukiwanie w/g numeru kolumny", kFontHeight, GroupBox1);
+  Label3->move(18, 24);
+
+  UpDown1 = new UpDown(GroupBox1);
+  UpDown1->setGeometry(136, 38, 105, 26);
+  UpDown1->setRange(2, 14);
+  UpDown1->setPosition(2);
+
+  Panel6 = panel(QFrame::Panel, QFrame::Raised, 1, GroupBox1);
+  Panel6->setGeometry(248, 38, 41, 26);
+  paintBackground(Panel6, colors::kServicePanel);
+  Label4 = navyLabel("2", 19, Panel6);
+  Label4->setGeometry(2, 2, 37, 22);
+  Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  Bevel2 = panel(QFrame::Box, QFrame::Sunken, 1, GroupBox1);
+  Bevel2->setGeometry(2, 67, 413, 52);
+
+  LabeledEdit1 = new LabeledEdit("krok 2-gi     wpisz poszukiwany tekst", GroupBox1);
+  LabeledEdit1->setEditGeometry(16, 88, 289, 21);
+  LabeledEdit1->lineEdit()->setFont(uiFont(kFontHeight));
+  setTextColor(LabeledEdit1->lineEdit(), colors::kNavy);
+  LabeledEdit1->label()->setFont(uiFont(kFontHeight));
+  setTextColor(LabeledEdit1->label(), colors::kNavy);
+
+  Label6 = navyLabel("pozycja w tabeli", kFontHeight, GroupBox1);
+  Label6->move(328, 72);
+
+  Panel7 = panel(QFrame::Panel, QFrame::Raised, 1, GroupBox1);
+  Panel7->setGeometry(336, 88, 65, 25);
+  paintBackground(Panel7, colors::kServicePanel);
+  Label5 = navyLabel(QString(), 19, Panel7);
+  Label5->setGeometry(1, 1, 63, 23);
+  Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void TTavrinForm::connectHandlers() {
+  connect(SpeedButton3, &QToolButton::clicked, this, &TTavrinForm::SpeedButton3Click);
+  connect(SButton_Wczytaj, &QToolButton::clicked, this, &TTavrinForm::SButton_WczytajClick);
+  connect(SpeedButton4, &QToolButton::clicked, this, &TTavrinForm::SpeedButton4Click);
+  connect(SpeedButton5, &QToolButton::clicked, this, &TTavrinForm::SpeedButton5Click);
+  connect(SpeedButton6, &QToolButton::clicked, this, &TTavrinForm::SpeedButton6Click);
+  connect(SpeedButton1, &QToolButton::clicked, this, &TTavrinForm::SpeedButton1Click);
+  connect(SpeedButton2, &QToolButton::clicked, this, &TTavrinForm::SpeedButton2Click);
+  connect(Button2, &QPushButton::clicked, this, &TTavrinForm::Button2Click);
+  connect(StringGrid1, &StringGrid::mousePressed, this, &TTavrinForm::StringGrid1MouseDown);
+  connect(StatusBar1, &StatusBar::mousePressed, this, &TTavrinForm::StringGrid1MouseDown);
+  connect(StringGrid1, &StringGrid::mouseReleased, this, &TTavrinForm::StringGrid1MouseUp);
+  connect(StringGrid2, &DetailGrid::mouseReleased, this, &TTavrinForm::StringGrid2MouseUp);
+  connect(UpDown1, &UpDown::clicked, this, &TTavrinForm::UpDown1Click);
+  connect(LabeledEdit1, &LabeledEdit::changed, this, &TTavrinForm::LabeledEdit1Change);
+  connect(LabeledEdit1, &LabeledEdit::clicked, this, &TTavrinForm::LabeledEdit1Click);
+}
+
+}  // namespace kordela

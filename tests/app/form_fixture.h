@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tavrin_form.h"
+#include "support/fake_prompter.h"
+#include "support/temp_dir.h"
+#include "widgets/error_report.h"
+
+namespace kordela::testing {
+
+// A folder to start the window in, with chosen data files, the prompts
+// answered by a fake and the error reports collected instead of shown.
+class FormTest : public ::testing::Test {
+ protected:
+  FormTest();
+  ~FormTest() override;
+
+  // Copies the bundled title and description files into the folder.
+  void addDescriptionFiles(bool titles = true, bool descriptions = true);
+  std::unique_ptr<TTavrinForm> startForm();
+  // Starts the window with every data file present and an empty record file.
+  std::unique_ptr<TTavrinForm> startWithAllFiles();
+
+  static bool shown(const QWidget* control) { return control->isVisibleTo(control->window()); }
+
+  TempDir dir;
+  ScopedCurrentDir inDir{dir.path()};
+  FakePrompter user;
+  std::vector<std::string> reports;
+
+ private:
+  ErrorReporter previousReporter_;
+};
+
+}  // namespace kordela::testing
