@@ -1,0 +1,52 @@
+#include "widgets/error_report.h"
+
+#include <QMessageBox>
+
+#include <utility>
+
+#include "widgets/cp1250.h"
+
+namespace kordela {
+namespace {
+
+ErrorReporter& installedReporter() {
+  static ErrorReporter reporter;
+  return reporter;
+}
+
+}  // namespace
+
+QString errorReportText(std::string_view what) {
+  QString text = fromCp1250(what);
+  if (!what.empty() && static_cast<unsigned char>(what.back()) > '.') text += QLatin1Char('.');
+  return text;
+}
+
+void showErrorReport(QWidget* parent, std::string_view what) {
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                  errorReportText(what), QMessageBox::Ok, parent);
+  box.exec();
+}
+
+void reportError(std::string_view what) {
+  if (const ErrorReporter& reporter = installedReporter()) {
+    reporter(what);
+  } else {
+    showErrorReport(QApplication::activeWindow(), what);
+  }
+}
+
+ErrorReporter setErrorReporter(ErrorReporter reporter) {
+  return std::exchange(installedReporter(), std::move(reporter));
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  // Qt lets no exception cross its event loop: a handler's failure ends here.
+  bool handled = true;  // a failing handler did receive the event
+  runReporting([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+}  // namespace kordela

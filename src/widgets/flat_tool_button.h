@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QToolButton>
+
+namespace kordela {
+
+// A flat 33 x 33 tool button with a 24 x 24 picture; its edge shows only
+// under the mouse. The hint is its tool tip and its accessible name.
+class FlatToolButton : public QToolButton {
+  Q_OBJECT
+
+ public:
+  FlatToolButton(const QIcon& icon, const QString& hint, QWidget* parent = nullptr);
+};
+
+}  // namespace kordela

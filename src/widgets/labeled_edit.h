@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace kordela {
+
+// A one-line edit with its own caption label above it, 3 pixels apart.
+class LabeledEdit : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kLabelSpacing = 3;
+
+  explicit LabeledEdit(const QString& caption, QWidget* parent = nullptr);
+
+  // Places the edit at x, y with the given size in the parent; the caption
+  // goes above it, at x, y - label height - 3. Set the font first.
+  void setEditGeometry(int x, int y, int width, int height);
+
+  QString text() const;
+  void setText(const QString& text);
+  QLineEdit* lineEdit() const { return edit_; }
+  QLabel* label() const { return label_; }
+
+ signals:
+  // After every change of the text: typed, pasted, deleted or set by program.
+  void changed();
+  // A left-button click into the edit.
+  void clicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLabel* label_;
+  QLineEdit* edit_;
+  bool leftPressed_ = false;
+};
+
+}  // namespace kordela

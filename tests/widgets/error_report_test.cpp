@@ -1,0 +1,92 @@
+#include "widgets/error_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/errors.h"
+#include "qstring_printer.h"
+
+namespace kordela {
+namespace {
+
+TEST(ErrorReportText, FullStopOnlyAfterACodeAboveThatOfTheFullStop) {
+  struct Case {
+    std::string what;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"Cannot open file LekTytul.Tbx", QStringLiteral("Cannot open file LekTytul.Tbx.")},
+      {"abc.", QStringLiteral("abc.")},
+      {"List index out of bounds (-1)", QStringLiteral("List index out of bounds (-1)")},
+      {"I/O error 105", QStringLiteral("I/O error 105.")},
+      {"ends in a hyphen -", QStringLiteral("ends in a hyphen -")},
+      {"ends in a slash /", QStringLiteral("ends in a slash /.")},
+      {"Nie mo\xBFna zapisa\xE6", QStringLiteral(u"Nie można zapisać.")},
+      {"", QString()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorReportText(c.what), c.shown) << c.what;
+}
+
+class ReportTest : public ::testing::Test {
+ protected:
+  ReportTest() : before(setErrorReporter([this](std::string_view what) {
+                   reports.emplace_back(what);
+                 })) {}
+  ~ReportTest() override { setErrorReporter(before); }
+
+  std::vector<std::string> reports;
+  ErrorReporter before;
+};
+
+TEST_F(ReportTest, AFailingHandlerIsReportedOnceAndTheProgramGoesOn) {
+  QPushButton failing;
+  QObject::connect(&failing, &QPushButton::clicked,
+                   [] { runReporting([] { throw Error("Cannot open file LekTytul.Tbx"); }); });
+  QPushButton working;
+  int worked = 0;
+  QObject::connect(&working, &QPushButton::clicked, [&] { runReporting([&] { ++worked; }); });
+
+  QTest::mouseClick(&failing, Qt::LeftButton);
+  EXPECT_EQ(reports, std::vector<std::string>{"Cannot open file LekTytul.Tbx"});
+  QTest::mouseClick(&working, Qt::LeftButton);
+  EXPECT_EQ(worked, 1);
+  QTest::mouseClick(&failing, Qt::LeftButton);
+  EXPECT_EQ(reports.size(), 2u);
+}
+
+// An object whose event handler fails with whatever it is given to throw.
+class FailingReceiver : public QObject {
+ public:
+  explicit FailingReceiver(std::function<void()> fail) : fail_(std::move(fail)) {}
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    fail_();
+    return true;
+  }
+
+ private:
+  std::function<void()> fail_;
+};
+
+TEST_F(ReportTest, TheApplicationReportsWhatLeavesAnEventHandler) {
+  ASSERT_NE(dynamic_cast<Application*>(QCoreApplication::instance()), nullptr);
+  FailingReceiver error([] { throw Error("I/O error 103"); });
+  FailingReceiver anything([] { throw 42; });
+  FailingReceiver none([] {});
+  QEvent event(QEvent::User);
+
+  QCoreApplication::sendEvent(&error, &event);
+  QCoreApplication::sendEvent(&anything, &event);
+  EXPECT_TRUE(QCoreApplication::sendEvent(&none, &event));
+  EXPECT_EQ(reports, (std::vector<std::string>{"I/O error 103", std::string(kUnknownFailure)}));
+}
+
+}  // namespace
+}  // namespace kordela
