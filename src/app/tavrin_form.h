@@ -107,6 +107,8 @@ class TTavrinForm : public QWidget, private RecordStoreScreen {
   void createDetailPanel(QWidget* parent);
   void createSearchPanel(QWidget* parent);
   void connectHandlers();
+  template <class Sender, class Signal, class... Args>
+  void connectHandler(Sender* sender, Signal signal, void (TTavrinForm::*handler)(Args...));
 
   // What the handlers do to several controls at once.
   void showEditButtons();

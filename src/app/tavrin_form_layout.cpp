@@ -13,6 +13,7 @@
 #include "app/right_anchors.h"
 #include "app/tavrin_form.h"
 #include "widgets/detail_grid.h"
+#include "widgets/error_report.h"
 #include "widgets/flat_tool_button.h"
 #include "widgets/fonts.h"
 #include "widgets/jpeg_image.h"
@@ -271,22 +272,29 @@ void TTavrinForm::createSearchPanel(QWidget* parent) {
   Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
+// Every handler runs inside the default error report: a failure ends the
+// handler, is shown, and the program goes on.
+template <class Sender, class Signal, class... Args>
+void TTavrinForm::connectHandler(Sender* sender, Signal signal, void (TTavrinForm::*handler)(Args...)) {
+  connect(sender, signal, this, [this, handler](Args... args) { runReporting([&] { (this->*handler)(args...); }); });
+}
+
 void TTavrinForm::connectHandlers() {
-  connect(SpeedButton3, &QToolButton::clicked, this, &TTavrinForm::SpeedButton3Click);
-  connect(SButton_Wczytaj, &QToolButton::clicked, this, &TTavrinForm::SButton_WczytajClick);
-  connect(SpeedButton4, &QToolButton::clicked, this, &TTavrinForm::SpeedButton4Click);
-  connect(SpeedButton5, &QToolButton::clicked, this, &TTavrinForm::SpeedButton5Click);
-  connect(SpeedButton6, &QToolButton::clicked, this, &TTavrinForm::SpeedButton6Click);
-  connect(SpeedButton1, &QToolButton::clicked, this, &TTavrinForm::SpeedButton1Click);
-  connect(SpeedButton2, &QToolButton::clicked, this, &TTavrinForm::SpeedButton2Click);
-  connect(Button2, &QPushButton::clicked, this, &TTavrinForm::Button2Click);
-  connect(StringGrid1, &StringGrid::mousePressed, this, &TTavrinForm::StringGrid1MouseDown);
-  connect(StatusBar1, &StatusBar::mousePressed, this, &TTavrinForm::StringGrid1MouseDown);
-  connect(StringGrid1, &StringGrid::mouseReleased, this, &TTavrinForm::StringGrid1MouseUp);
-  connect(StringGrid2, &DetailGrid::mouseReleased, this, &TTavrinForm::StringGrid2MouseUp);
-  connect(UpDown1, &UpDown::clicked, this, &TTavrinForm::UpDown1Click);
-  connect(LabeledEdit1, &LabeledEdit::changed, this, &TTavrinForm::LabeledEdit1Change);
-  connect(LabeledEdit1, &LabeledEdit::clicked, this, &TTavrinForm::LabeledEdit1Click);
+  connectHandler(SpeedButton3, &QToolButton::clicked, &TTavrinForm::SpeedButton3Click);
+  connectHandler(SButton_Wczytaj, &QToolButton::clicked, &TTavrinForm::SButton_WczytajClick);
+  connectHandler(SpeedButton4, &QToolButton::clicked, &TTavrinForm::SpeedButton4Click);
+  connectHandler(SpeedButton5, &QToolButton::clicked, &TTavrinForm::SpeedButton5Click);
+  connectHandler(SpeedButton6, &QToolButton::clicked, &TTavrinForm::SpeedButton6Click);
+  connectHandler(SpeedButton1, &QToolButton::clicked, &TTavrinForm::SpeedButton1Click);
+  connectHandler(SpeedButton2, &QToolButton::clicked, &TTavrinForm::SpeedButton2Click);
+  connectHandler(Button2, &QPushButton::clicked, &TTavrinForm::Button2Click);
+  connectHandler(StringGrid1, &StringGrid::mousePressed, &TTavrinForm::StringGrid1MouseDown);
+  connectHandler(StatusBar1, &StatusBar::mousePressed, &TTavrinForm::StringGrid1MouseDown);
+  connectHandler(StringGrid1, &StringGrid::mouseReleased, &TTavrinForm::StringGrid1MouseUp);
+  connectHandler(StringGrid2, &DetailGrid::mouseReleased, &TTavrinForm::StringGrid2MouseUp);
+  connectHandler(UpDown1, &UpDown::clicked, &TTavrinForm::UpDown1Click);
+  connectHandler(LabeledEdit1, &LabeledEdit::changed, &TTavrinForm::LabeledEdit1Change);
+  connectHandler(LabeledEdit1, &LabeledEdit::clicked, &TTavrinForm::LabeledEdit1Click);
 }
 
 }  // namespace kordela

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the real program in a real X window (Xvfb) in a fresh folder, answers
+# the two first-run messages, checks that both record files then exist empty,
+# takes a screenshot and ends the program with "konczymy".
+# Usage: first_run.sh KORDELA_BINARY DATA_DIR SCREENSHOT
+set -euo pipefail
+binary=$1 data=$2 screenshot=$3
+app_title="Kordela - lokalizacja na liscie"
+window_title="Kordela - lokalizacja (ver 1.0.0.11-2012)"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# A display of our own: Xvfb picks a free number and writes it down.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM
+
+cp "$data/LekTytul.Tbx" "$data/LekOpisTab.tbx" "$work/"
+(cd "$work" && exec "$binary") >"$work/kordela.log" 2>&1 &
+program=$!
+pids+=("$program")
+
+# Each start-up message is a box captioned with the application title; OK it.
+for message in "Temp.Tbx" "record file"; do
+  box=$(timeout 20 xdotool search --sync --onlyvisible --name "^${app_title}\$" | head -n 1) ||
+    fail "no message box for $message"
+  xdotool windowfocus --sync "$box" key --clearmodifiers Return
+  for _ in $(seq 50); do xdotool search --onlyvisible --name "^${app_title}\$" >/dev/null || break; sleep 0.1; done
+done
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${window_title}\$" | head -n 1) ||
+  fail "the main window did not open"
+
+[[ -f "$work/Temp.Tbx" && ! -s "$work/Temp.Tbx" ]] || fail "Temp.Tbx is not an empty file"
+[[ -f "$work/Tavrin.Tbx" && ! -s "$work/Tavrin.Tbx" ]] || fail "Tavrin.Tbx is not an empty file"
+
+sleep 0.5
+import -window root "$screenshot"
+echo "screenshot: $screenshot"
+
+# "konczymy" keeps 16 pixels to the toolbar's right edge; the toolbar lies
+# inside the window's 3-pixel border.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" $((WIDTH - 3 - 16 - 17)) $((3 + 3 + 16)) click 1
+for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program" 2>/dev/null && fail "the program did not end on konczymy"
+wait "$program" || fail "the program ended with an error"
+echo "1 passed, 0 failed"
