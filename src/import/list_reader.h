@@ -19,8 +19,9 @@ namespace kordela {
 // line end, and a line end at the very end adds no empty line. No quoting,
 // trimming or header: every other byte belongs to its field as it stands.
 //
-// One line buffer is reused for every line, so memory stays bounded by the
-// longest line.
+// Lines that lie whole in one block are split in place; a line cut by a block's
+// end is gathered in one line buffer reused for every line, so memory stays
+// bounded by the longest line.
 class ListReader {
  public:
   static constexpr int kFields = 14;
@@ -39,6 +40,7 @@ class ListReader {
   bool ended() const noexcept { return ended_; }
 
  private:
+  bool splitInPlace(const char* begin, const char* lineFeed);
   void endField() noexcept;
   void endLine();
 
