@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,7 +97,9 @@ std::size_t heapInUse() {
   return info.uordblks + info.hblkhd;
 }
 
-void BM_ImportPeakMemory(benchmark::State& state) {
+// The first import of the process, into a heap that no import has used yet, as
+// in the program: its time, and its peak memory beside what the cells need.
+void BM_FirstImport(benchmark::State& state) {
   const GeneratedList& list = generatedList();
   constexpr double kMB = 1e6;
   for (auto _ : state) {
@@ -107,7 +110,9 @@ void BM_ImportPeakMemory(benchmark::State& state) {
 
     kordela::DrugTable table;
     table.prepare();
+    const auto start = std::chrono::steady_clock::now();
     const int lines = kordela::importList(list.path(), table);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 
     const double peak = statusBytes("VmHWM") - residentBefore;
     const double heap = static_cast<double>(heapInUse() - heapBefore);
@@ -124,10 +129,12 @@ void BM_ImportPeakMemory(benchmark::State& state) {
     state.counters["heap_MB"] = heap / kMB;
     state.counters["peak_rss_MB"] = peak / kMB;
   }
+  state.SetBytesProcessed(list.size());
 }
 // First, so that no earlier import has left freed memory in the heap.
-BENCHMARK(BM_ImportPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstImport)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Repeated imports, each into a fresh table, the heap warm from the ones before.
 void BM_ImportList(benchmark::State& state) {
   const GeneratedList& list = generatedList();
   std::optional<kordela::DrugTable> table;
