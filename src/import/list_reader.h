@@ -20,8 +20,8 @@ namespace kordela {
 // trimming or header: every other byte belongs to its field as it stands.
 //
 // Lines that lie whole in one block are split in place; a line cut by a block's
-// end is gathered in one line buffer reused for every line, so memory stays
-// bounded by the longest line.
+// end, or holding a lone CR, is gathered in one line buffer reused for every
+// line, so memory stays bounded by the longest line.
 class ListReader {
  public:
   static constexpr int kFields = 14;
