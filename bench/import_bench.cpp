@@ -1,0 +1,171 @@
+// Speed and peak memory of the list import on a generated list of 200,000
+// lines of fourteen fields (about 50 MB).
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "import/list_import.h"
+#include "import/list_reader.h"
+#include "platform/input_file.h"
+#include "store/drug_table.h"
+
+namespace {
+
+constexpr int kLines = 200'000;
+// Mean byte lengths of the fourteen values of a medicine on the real list.
+constexpr std::array<int, 14> kMeanLength{3, 25, 50, 22, 13, 5, 5, 60, 5, 5, 5, 30, 4, 5};
+
+// The generated list, written once into a temporary folder removed at exit.
+class GeneratedList {
+ public:
+  GeneratedList() {
+    std::string folder = (std::filesystem::temp_directory_path() / "kordela-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) std::abort();
+    folder_ = folder;
+    path_ = (folder_ / "list.txt").string();
+    std::ofstream out(path_, std::ios::binary);
+    // Letters, digits, blanks and Polish letters in Windows-1250.
+    static constexpr std::string_view kAlphabet =
+        "abcdefghijklmnoprstuwyzABCDEFGHIJKLMNOPRSTUWYZ0123456789 ,.-%\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
+    std::minstd_rand random(2024);
+    std::string line;
+    for (int n = 0; n < kLines; ++n) {
+      line.clear();
+      for (std::size_t k = 0; k < kMeanLength.size(); ++k) {
+        if (k > 0) line += '\t';
+        const int mean = kMeanLength[k];
+        const int length = mean / 2 + static_cast<int>(random() % static_cast<unsigned>(mean + 1));
+        for (int i = 0; i < length; ++i) line += kAlphabet[random() % kAlphabet.size()];
+      }
+      line += "\r\n";
+      out << line;
+    }
+    out.close();
+    size_ = static_cast<std::int64_t>(std::filesystem::file_size(path_));
+  }
+  ~GeneratedList() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  const std::string& path() const { return path_; }
+  std::int64_t size() const { return size_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::string path_;
+  std::int64_t size_ = 0;
+};
+
+const GeneratedList& generatedList() {
+  static const GeneratedList list;
+  return list;
+}
+
+// A figure from /proc/self/status, in bytes ("VmRSS", "VmHWM").
+double statusBytes(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string key; status >> key;) {
+    double kib = 0;
+    if (key == name + ":" && status >> kib) return kib * 1024;
+    status.ignore(1 << 16, '\n');
+  }
+  return -1;
+}
+
+// Resets the peak resident size to the current one; false where the system does not allow it.
+bool resetPeakResidentSize() {
+  std::ofstream clearRefs("/proc/self/clear_refs");
+  clearRefs << "5";
+  clearRefs.flush();
+  return clearRefs.good();
+}
+
+// Bytes handed out by malloc, small blocks and mapped ones.
+std::size_t heapInUse() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// The first import of the process, into a heap that no import has used yet, as
+// in the program: its time, and its peak memory beside what the cells need.
+void BM_FirstImport(benchmark::State& state) {
+  const GeneratedList& list = generatedList();
+  constexpr double kMB = 1e6;
+  for (auto _ : state) {
+    ::malloc_trim(0);
+    if (!resetPeakResidentSize()) state.SkipWithError("the peak resident size cannot be reset");
+    const double residentBefore = statusBytes("VmRSS");
+    const std::size_t heapBefore = heapInUse();
+
+    kordela::DrugTable table;
+    table.prepare();
+    const auto start = std::chrono::steady_clock::now();
+    const int lines = kordela::importList(list.path(), table);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+
+    const double peak = statusBytes("VmHWM") - residentBefore;
+    const double heap = static_cast<double>(heapInUse() - heapBefore);
+    double cellBytes = 0;
+    for (int row = 1; row <= lines; ++row)
+      for (int column = 0; column < kordela::DrugTable::kColumns; ++column)
+        cellBytes += static_cast<double>(table.cell(column, row).size());
+    // A row of the store: its buffer's string object and fourteen 32-bit cell ends.
+    const double rowObjects = static_cast<double>(lines) * (sizeof(std::string) + 14 * sizeof(std::uint32_t));
+
+    state.counters["file_MB"] = static_cast<double>(list.size()) / kMB;
+    state.counters["cells_MB"] = cellBytes / kMB;
+    state.counters["rows_MB"] = rowObjects / kMB;
+    state.counters["heap_MB"] = heap / kMB;
+    state.counters["peak_rss_MB"] = peak / kMB;
+  }
+  state.SetBytesProcessed(list.size());
+}
+// First, so that no earlier import has left freed memory in the heap.
+BENCHMARK(BM_FirstImport)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Repeated imports, each into a fresh table, the heap warm from the ones before.
+void BM_ImportList(benchmark::State& state) {
+  const GeneratedList& list = generatedList();
+  std::optional<kordela::DrugTable> table;
+  for (auto _ : state) {
+    state.PauseTiming();
+    table.emplace();  // the previous table is freed outside the timing
+    table->prepare();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(kordela::importList(list.path(), *table));
+  }
+  state.SetBytesProcessed(state.iterations() * list.size());
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_ImportList)->Unit(benchmark::kMillisecond);
+
+// The reading and splitting alone, without the cell store, to tell their share.
+void BM_SplitList(benchmark::State& state) {
+  const GeneratedList& list = generatedList();
+  std::vector<char> block(64 * 1024);
+  for (auto _ : state) {
+    kordela::InputFile file(list.path());
+    std::size_t fieldBytes = 0;
+    kordela::ListReader reader([&](const kordela::ListReader::Fields& fields) { fieldBytes += fields[13].size(); });
+    while (const std::size_t count = file.readSome(block)) reader.feed({block.data(), count});
+    reader.finish();
+    benchmark::DoNotOptimize(fieldBytes);
+  }
+  state.SetBytesProcessed(state.iterations() * list.size());
+}
+BENCHMARK(BM_SplitList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
