@@ -64,13 +64,15 @@ void DrugTable::setCell(int column, int row, std::string_view text) {
 void DrugTable::setRow(int row, const std::array<std::string_view, kColumns>& cells) {
   checkIndex(0, row);
   Row& target = rowForWriting(row);
-  target.bytes.clear();
   std::uint32_t end = 0;
   for (int c = 0; c < kColumns; ++c) {
-    target.bytes.append(cells[c]);
     end += static_cast<std::uint32_t>(cells[c].size());
     target.ends[c] = end;
   }
+  // One allocation of the row's exact size: an import writes every row once.
+  target.bytes.clear();
+  target.bytes.reserve(end);
+  for (const std::string_view text : cells) target.bytes.append(text);
   if (observer_ && row < rowCount_) observer_->rowsChanged(row, row);
 }
 

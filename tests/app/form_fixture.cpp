@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace kordela::testing {
+namespace kordela::test {
 
 FormTest::FormTest() {
   previousReporter_ = setErrorReporter([this](std::string_view what) { reports.emplace_back(what); });
@@ -25,4 +25,4 @@ std::unique_ptr<TTavrinForm> FormTest::startWithAllFiles() {
   return startForm();
 }
 
-}  // namespace kordela::testing
+}  // namespace kordela::test

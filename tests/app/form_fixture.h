@@ -12,7 +12,7 @@
 #include "support/temp_dir.h"
 #include "widgets/error_report.h"
 
-namespace kordela::testing {
+namespace kordela::test {
 
 // A folder to start the window in, with chosen data files, the prompts
 // answered by a fake and the error reports collected instead of shown.
@@ -38,4 +38,4 @@ class FormTest : public ::testing::Test {
   ErrorReporter previousReporter_;
 };
 
-}  // namespace kordela::testing
+}  // namespace kordela::test

@@ -8,7 +8,7 @@
 #include "widgets/status_bar.h"
 #include "widgets/string_grid.h"
 
-namespace kordela::testing {
+namespace kordela::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -95,4 +95,4 @@ TEST_F(StartupTest, LoadAfterAFailedStartFailsWithTheFileNotOpen) {
 }
 
 }  // namespace
-}  // namespace kordela::testing
+}  // namespace kordela::test

@@ -6,7 +6,7 @@
 #include "widgets/detail_grid.h"
 #include "widgets/flat_tool_button.h"
 
-namespace kordela::testing {
+namespace kordela::test {
 namespace {
 
 using Event = std::function<void(TTavrinForm&)>;
@@ -92,4 +92,4 @@ TEST_F(ToolbarTest, ExitClosesTheWindowAndSavesNothing) {
 }
 
 }  // namespace
-}  // namespace kordela::testing
+}  // namespace kordela::test

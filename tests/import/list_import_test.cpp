@@ -12,7 +12,7 @@
 #include "platform/errors.h"
 #include "platform/sys_calls.h"
 #include "store/drug_table.h"
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace kordela {
 namespace {
@@ -27,7 +27,7 @@ void fillOldRows(DrugTable& table, int lastRow) {
 class ListImportTest : public testing::Test {
  protected:
   ListImportTest() { table.prepare(); }
-  test::TempFolder folder;
+  test::TempDir folder;
   DrugTable table;
 };
 
@@ -62,21 +62,21 @@ TEST_F(ListImportTest, LinesPastTheLastTableRowAreStoredBeyondIt) {
 
 struct OpenFailure {
   const char* name;
-  std::string (*prepare)(const test::TempFolder& folder);
+  std::string (*prepare)(const test::TempDir& folder);
   const char* text;
 };
 
 const OpenFailure kOpenFailures[] = {
-    {"MissingFile", [](const test::TempFolder& f) { return f.path("missing.txt"); }, "File not found"},
-    {"MissingFolder", [](const test::TempFolder& f) { return f.path("missing/list.txt"); }, "Invalid filename"},
+    {"MissingFile", [](const test::TempDir& f) { return f.file("missing.txt"); }, "File not found"},
+    {"MissingFolder", [](const test::TempDir& f) { return f.file("missing/list.txt"); }, "Invalid filename"},
     {"Folder",
-     [](const test::TempFolder& f) {
-       std::filesystem::create_directory(f.path("folder"));
-       return f.path("folder");
+     [](const test::TempDir& f) {
+       std::filesystem::create_directory(f.file("folder"));
+       return f.file("folder");
      },
      "File access denied"},
     {"Unreadable",
-     [](const test::TempFolder& f) {
+     [](const test::TempDir& f) {
        const std::string path = f.write("locked.txt", "a\n");
        ::chmod(path.c_str(), 0);
        return path;

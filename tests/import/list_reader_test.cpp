@@ -8,7 +8,7 @@
 
 #include "import/list_import.h"
 #include "store/drug_table.h"
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace kordela {
 namespace {
@@ -83,7 +83,7 @@ TEST_P(ListCaseTest, SplitsTheSameInBlocksOfAnySize) {
 
 TEST_P(ListCaseTest, ImportWritesEveryCellOfItsRowsAndNoOtherRow) {
   const ListCase& c = GetParam();
-  test::TempFolder folder;
+  test::TempDir folder;
   DrugTable table;
   table.prepare();
   const int lastRow = static_cast<int>(c.rows.size()) + 1;

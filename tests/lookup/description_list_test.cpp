@@ -47,11 +47,11 @@ TEST(CutIntoLines, FollowsTheLineEndRules) {
 }
 
 TEST(DescriptionList, AtOutsideTheLinesIsAListIndexError) {
-  const DescriptionList list = testing::numberedLines(3);
+  const DescriptionList list = test::numberedLines(3);
   EXPECT_EQ(list.at(2), "line 2");
-  testing::expectListIndexError([&] { list.at(3); }, 3);
-  testing::expectListIndexError([&] { list.at(-1); }, -1);
-  testing::expectListIndexError([] { DescriptionList().at(0); }, 0);
+  test::expectListIndexError([&] { list.at(3); }, 3);
+  test::expectListIndexError([&] { list.at(-1); }, -1);
+  test::expectListIndexError([] { DescriptionList().at(0); }, 0);
 }
 
 // Each test runs in a fresh folder of its own, made the current directory,

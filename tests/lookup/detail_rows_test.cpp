@@ -9,9 +9,9 @@
 namespace kordela {
 namespace {
 
-using testing::expectListIndexError;
-using testing::lineText;
-using testing::numberedLines;
+using test::expectListIndexError;
+using test::lineText;
+using test::numberedLines;
 
 constexpr const char* kHeaderLead = "  Dane dla leku z wybranego wiersza Nr - ";
 

@@ -8,7 +8,7 @@
 #include "lookup/description_list.h"
 #include "platform/errors.h"
 
-namespace kordela::testing {
+namespace kordela::test {
 
 // A list whose line i reads "line i", so a lookup shows which line it took.
 inline DescriptionList numberedLines(int count) {
@@ -30,4 +30,4 @@ void expectListIndexError(Call call, int index) {
   }
 }
 
-}  // namespace kordela::testing
+}  // namespace kordela::test

@@ -8,9 +8,9 @@
 namespace kordela {
 namespace {
 
-using testing::expectListIndexError;
-using testing::lineText;
-using testing::numberedLines;
+using test::expectListIndexError;
+using test::lineText;
+using test::numberedLines;
 
 TEST(SectionLetter, IsTheFirstByteOfTheValueOrEmpty) {
   EXPECT_EQ(sectionLetterOf("B12 tabl."), "B");

@@ -17,7 +17,7 @@ TEST(InOutErrorText, RuntimeTextsForKnownNumbers) {
 }
 
 TEST(InOutErrorCode, MapsErrnoToRuntimeNumbers) {
-  testing::TempDir dir;
+  test::TempDir dir;
   const std::string inExistingFolder = (dir / "missing.txt").string();
   const std::string inMissingFolder = (dir / "no-such-folder" / "missing.txt").string();
   EXPECT_EQ(inOutErrorCodeFromErrno(ENOENT, inExistingFolder), io::kFileNotFound);

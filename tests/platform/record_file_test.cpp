@@ -13,7 +13,7 @@
 namespace kordela {
 namespace {
 
-using testing::TempDir;
+using test::TempDir;
 
 constexpr std::size_t kSize = 4;
 
@@ -52,7 +52,7 @@ TEST_F(RecordFileTest, RewriteThenReadBackAtThePositions) {
 }
 
 TEST_F(RecordFileTest, AnIncompleteLastRecordIsNeverRead) {
-  testing::writeFile(dir / "r.bin", "aaaabbbbcc");
+  test::writeFile(dir / "r.bin", "aaaabbbbcc");
   file.reset(path("r.bin"));
   EXPECT_EQ(file.recordCount(), 2);
   std::string buffer(3 * kSize, '\0');
@@ -70,8 +70,8 @@ TEST_F(RecordFileTest, OpeningFailuresCarryTheRuntimeTexts) {
   EXPECT_EQ(errorText([&] { file.rewrite(path("no-folder/x.bin")); }), "Invalid filename");
   EXPECT_EQ(errorText([&] { file.reset(path("folder")); }), "File access denied");
   EXPECT_FALSE(file.isOpen());
-  if (!testing::runningAsRoot()) {
-    testing::writeFile(dir / "ro.bin", "");
+  if (!test::runningAsRoot()) {
+    test::writeFile(dir / "ro.bin", "");
     ::chmod(path("ro.bin").c_str(), 0444);
     EXPECT_EQ(errorText([&] { file.reset(path("ro.bin")); }), "File access denied");
   }
@@ -88,31 +88,31 @@ TEST_F(RecordFileTest, EveryOperationOnAClosedFileIsError103) {
 
 TEST_F(RecordFileTest, AShortWriteIsDiskFullAndKeepsTheWholeRecordsWritten) {
   file.rewrite(path("r.bin"));
-  testing::FailingSysCalls failing({.bytesBeforeDiskFull = 6});
+  test::FailingSysCalls failing({.bytesBeforeDiskFull = 6});
   EXPECT_EQ(errorText([&] { file.write(std::string_view("aaaabbbbcccc")); }), "Disk full");
   EXPECT_EQ(file.position(), 1);
   EXPECT_EQ(file.recordCount(), 1);
 }
 
 TEST_F(RecordFileTest, ReplaceFileRenamesInOneStep) {
-  testing::writeFile(dir / "new", "new");
-  testing::writeFile(dir / "old", "old");
+  test::writeFile(dir / "new", "new");
+  test::writeFile(dir / "old", "old");
   replaceFile(path("new"), path("old"));
-  EXPECT_EQ(testing::readFile(dir / "old"), "new");
+  EXPECT_EQ(test::readFile(dir / "old"), "new");
   EXPECT_FALSE(std::filesystem::exists(dir / "new"));
-  testing::FailingSysCalls failing({.failingRename = 0});
+  test::FailingSysCalls failing({.failingRename = 0});
   EXPECT_EQ(errorText([&] { replaceFile(path("old"), path("other")); }), "I/O error 5");
 }
 
 TEST_F(RecordFileTest, ReadWholeFileNamesTheFileItCannotOpen) {
-  testing::writeFile(dir / "lines.txt", std::string("a\0b", 3));
+  test::writeFile(dir / "lines.txt", std::string("a\0b", 3));
   EXPECT_EQ(readWholeFile(path("lines.txt")), std::string("a\0b", 3));
   EXPECT_EQ(errorText([] { readWholeFile("LekTytul-missing.Tbx"); }),
             "Cannot open file LekTytul-missing.Tbx");
 }
 
 TEST_F(RecordFileTest, InputFileReadsInBlocks) {
-  testing::writeFile(dir / "list.txt", "abcdef");
+  test::writeFile(dir / "list.txt", "abcdef");
   InputFile input(path("list.txt"));
   char block[4];
   EXPECT_EQ(input.readSome(block), 4u);

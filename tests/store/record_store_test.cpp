@@ -15,9 +15,9 @@ namespace kordela {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FakePrompter;
-using testing::readFile;
-using testing::writeFile;
+using test::FakePrompter;
+using test::readFile;
+using test::writeFile;
 
 constexpr std::uintmax_t kSavedSize = 2999 * 1034;  // 3,100,966 bytes
 const std::string kNoTemp = "message: Brak pliku Temp.Tbx, utworz\xEA nowy";
@@ -52,8 +52,8 @@ class RecordStoreTest : public ::testing::Test {
     store->openAtStartup(user, user);
   }
 
-  testing::TempDir dir;
-  testing::ScopedCurrentDir inDir;
+  test::TempDir dir;
+  test::ScopedCurrentDir inDir;
   DrugTable table;
   FakePrompter user;
   std::unique_ptr<RecordStore> store = std::make_unique<RecordStore>();
@@ -130,7 +130,7 @@ TEST_F(RecordStoreTest, OnlyTheFirstLoadOfARunReadsTheFile) {
 
 TEST_F(RecordStoreTest, LoadReadsWholeRecordsOnlyAndPastTheTable) {
   std::string bytes;
-  for (int i = 1; i <= 3001; ++i) bytes += recordOf("R" + std::to_string(i));
+  for (int i = 1; i <= 3001; ++i) bytes += recordOf(std::to_string(i).insert(0, "R"));
   writeFile("Temp.Tbx", "");
   writeFile("Tavrin.Tbx", bytes + "partial");
   store->openAtStartup(user, user);
@@ -178,7 +178,7 @@ TEST_F(RecordStoreTest, SaveWritesIntoTheCurrentDirectoryOfTheMoment) {
   fs::create_directory("elsewhere");
   fillRows(table, 2, "A");
   {
-    testing::ScopedCurrentDir moved(dir / "elsewhere");
+    test::ScopedCurrentDir moved(dir / "elsewhere");
     EXPECT_TRUE(store->save(table, user, user));
   }
   EXPECT_EQ(fs::file_size(dir / "elsewhere" / "Tavrin.Tbx"), kSavedSize);
@@ -198,8 +198,8 @@ TEST_F(RecordStoreTest, AFailingSaveLeavesTheRecordFileOldOrNew) {
   const std::string oldTable = readFile("Tavrin.Tbx");
   fillRows(table, 2999, "new");
   const std::string newTable = [&] {
-    testing::TempDir other;
-    testing::ScopedCurrentDir there(other.path());
+    test::TempDir other;
+    test::ScopedCurrentDir there(other.path());
     RecordStore scratch;
     FakePrompter quiet;
     scratch.openAtStartup(quiet, quiet);
@@ -208,7 +208,7 @@ TEST_F(RecordStoreTest, AFailingSaveLeavesTheRecordFileOldOrNew) {
   }();
   ASSERT_NE(oldTable, newTable);
 
-  std::vector<testing::FaultPlan> plans;
+  std::vector<test::FaultPlan> plans;
   for (std::size_t bytes : {std::size_t{0}, std::size_t{1}, std::size_t{1034}, std::size_t{1'500'000},
                             std::size_t{kSavedSize - 1}, std::size_t{kSavedSize}, std::size_t{kSavedSize + 1034}})
     plans.push_back({.bytesBeforeDiskFull = bytes});
@@ -218,14 +218,14 @@ TEST_F(RecordStoreTest, AFailingSaveLeavesTheRecordFileOldOrNew) {
 
   for (std::size_t i = 0; i < plans.size(); ++i) {
     SCOPED_TRACE("fault plan " + std::to_string(i));
-    const testing::FaultPlan& plan = plans[i];
+    const test::FaultPlan& plan = plans[i];
     writeFile("Tavrin.Tbx", oldTable);
     FakePrompter quiet;
     RecordStore fresh;
     fresh.openAtStartup(quiet, quiet);
     bool failed = false;
     {
-      testing::FailingSysCalls failing(plan);
+      test::FailingSysCalls failing(plan);
       try {
         fresh.save(table, quiet, quiet);
       } catch (const InOutError&) {
@@ -234,7 +234,9 @@ TEST_F(RecordStoreTest, AFailingSaveLeavesTheRecordFileOldOrNew) {
     }
     const std::string now = readFile("Tavrin.Tbx");
     EXPECT_TRUE(now == oldTable || now == newTable) << "record file of " << now.size() << " bytes";
-    if (!failed) EXPECT_EQ(now, newTable);
+    if (!failed) {
+      EXPECT_EQ(now, newTable);
+    }
   }
 }
 

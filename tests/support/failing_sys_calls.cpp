@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace kordela::testing {
+namespace kordela::test {
 namespace {
 
 FaultPlan plan;
@@ -59,4 +59,4 @@ FailingSysCalls::FailingSysCalls(const FaultPlan& newPlan) : installed_(installi
 FailingSysCalls::~FailingSysCalls() = default;
 FailingSysCalls::Counts FailingSysCalls::counts() { return counted; }
 
-}  // namespace kordela::testing
+}  // namespace kordela::test

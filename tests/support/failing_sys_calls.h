@@ -5,7 +5,7 @@
 
 #include "platform/sys_calls.h"
 
-namespace kordela::testing {
+namespace kordela::test {
 
 // Which system call of the file services fails, counted from the moment
 // the FailingSysCalls object is made.
@@ -38,4 +38,4 @@ class FailingSysCalls {
   ScopedSysCalls installed_;
 };
 
-}  // namespace kordela::testing
+}  // namespace kordela::test

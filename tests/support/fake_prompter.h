@@ -7,7 +7,7 @@
 #include "platform/prompter.h"
 #include "store/record_store.h"
 
-namespace kordela::testing {
+namespace kordela::test {
 
 // Answers the core's questions as told and logs every question and every
 // change to the screen, in order.
@@ -30,4 +30,4 @@ class FakePrompter : public Prompter, public RecordStoreScreen {
   void setBusyCaption(std::string_view caption) override { log.push_back("busy:" + std::string(caption)); }
 };
 
-}  // namespace kordela::testing
+}  // namespace kordela::test

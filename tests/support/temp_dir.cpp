@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace kordela::testing {
+namespace kordela::test {
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "kordela-test-XXXXXX").string();
@@ -16,6 +16,11 @@ TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
   std::filesystem::remove_all(path_, ec);
+}
+
+std::string TempDir::write(std::string_view name, std::string_view bytes) const {
+  writeFile(path_ / name, bytes);
+  return file(name);
 }
 
 ScopedCurrentDir::ScopedCurrentDir(const std::filesystem::path& dir)
@@ -38,4 +43,4 @@ std::string readFile(const std::filesystem::path& path) {
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
-}  // namespace kordela::testing
+}  // namespace kordela::test

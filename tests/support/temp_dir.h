@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace kordela::testing {
+namespace kordela::test {
 
 // A fresh folder under the system's temporary folder, removed at the end.
 class TempDir {
@@ -17,6 +17,10 @@ class TempDir {
 
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+  // The path of a file in the folder, as text.
+  std::string file(std::string_view name) const { return (path_ / name).string(); }
+  // Writes `bytes` into the file `name` and returns its path.
+  std::string write(std::string_view name, std::string_view bytes) const;
 
  private:
   std::filesystem::path path_;
@@ -38,4 +42,4 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes);
 std::string readFile(const std::filesystem::path& path);
 bool runningAsRoot();
 
-}  // namespace kordela::testing
+}  // namespace kordela::test
