@@ -160,7 +160,7 @@ void TTavrinForm::UpDown1Click() { Label4->setText(QString::number(UpDown1->posi
 
 void TTavrinForm::LabeledEdit1Change() {
   const int column = UpDown1->position() - 1;
-  const int row = findFirstMatch(table_, column, toCp1250(LabeledEdit1->text()), SectionLetter);
+  const int row = findFirstMatchOfTypedText(table_, column, toCp1250(LabeledEdit1->text()), SectionLetter);
   if (row > 0) showSearchHit(row);
 }
 

@@ -37,4 +37,12 @@ int findFirstMatch(const DrugTable& table, int column, std::string_view text,
   return row <= lastRow ? row : 0;
 }
 
+int findFirstMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text,
+                   std::string& sectionLetter) {
+  if (text) return findFirstMatch(table, column, std::string_view(*text), sectionLetter);
+  const int lastRow = table.rowCount() - 1;
+  if (lastRow >= 1) sectionLetter = sectionLetterOf(table.cell(0, lastRow));
+  return 0;
+}
+
 }  // namespace kordela

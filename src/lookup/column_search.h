@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ bool matchesSearchText(std::string_view cell, std::string_view text) noexcept;
 // letter of the last row examined: the matching row, or the last row when
 // none matches. Returns the matching row, or 0 when none matches.
 int findFirstMatch(const DrugTable& table, int column, std::string_view text,
+                   std::string& sectionLetter);
+// The same for a typed text that may have had no single-byte form: such a
+// text matches no row, and the scan leaves the last row's letter as any
+// scan without a match does.
+int findFirstMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text,
                    std::string& sectionLetter);
 
 }  // namespace kordela

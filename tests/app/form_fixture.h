@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/tavrin_form.h"
+#include "platform/errors.h"
+#include "widgets/flat_tool_button.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
 #include "widgets/error_report.h"

@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     States, StartupTest,
     ::testing::Values(
         StartCase{"AllFilesPresent", true, true, true, true, {}, {}, true, true},
-        StartCase{"FirstRun", true, true, false, false, {kNoTemp, kNoRecordFile, "hide load button"}, {}, false, true},
-        StartCase{"RecordFileMissing", true, true, true, false, {kNoRecordFile, "hide load button"}, {}, false, true},
+        StartCase{"FirstRun", true, true, false, false, {kNoTemp, kNoRecordFile}, {}, false, true},
+        StartCase{"RecordFileMissing", true, true, true, false, {kNoRecordFile}, {}, false, true},
         StartCase{"TitleFileMissing", false, true, false, false, {}, {"Cannot open file LekTytul.Tbx"}, true, false},
         StartCase{"DescriptionFileMissing", true, false, false, false, {}, {"Cannot open file LekOpisTab.tbx"}, true,
                   false}),
@@ -67,7 +67,7 @@ TEST_F(StartupTest, ARecordFileThatExistsButCannotBeOpenedIsReportedAndKept) {
   fs::create_directory(dir / "Tavrin.Tbx");
   const auto form = startForm();
   EXPECT_EQ(reports, std::vector<std::string>{"File access denied"});
-  EXPECT_EQ(user.log, std::vector<std::string>{"hide load button"});
+  EXPECT_TRUE(user.log.empty());
   EXPECT_FALSE(shown(form->SpeedButton3));
   EXPECT_TRUE(fs::is_directory(dir / "Tavrin.Tbx"));
 }

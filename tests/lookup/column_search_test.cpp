@@ -82,5 +82,16 @@ TEST(FindFirstMatch, ScansRowsOneToTheLastForTheFirstMatch) {
   }
 }
 
+TEST(FindFirstMatchOfTypedText, ATextWithoutASingleByteFormMatchesNothing) {
+  DrugTable table;
+  table.prepare();
+  table.setCell(1, 1, "ab");
+  table.setCell(0, 2999, "B9");
+  std::string sectionLetter;
+  EXPECT_EQ(findFirstMatchOfTypedText(table, 1, std::nullopt, sectionLetter), 0);
+  EXPECT_EQ(sectionLetter, "B");
+  EXPECT_EQ(findFirstMatchOfTypedText(table, 1, std::string("A"), sectionLetter), 1);
+}
+
 }  // namespace
 }  // namespace kordela

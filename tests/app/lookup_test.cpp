@@ -1,0 +1,158 @@
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "form_fixture.h"
+#include "lookup/description_list.h"
+#include "platform/errors.h"
+#include "widgets/detail_grid.h"
+#include "widgets/status_bar.h"
+#include "widgets/string_grid.h"
+
+namespace kordela::test {
+namespace {
+
+// Title line n reads "title n", description line g reads "description g".
+std::string numberedLines(const char* word, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += std::string(word) + " " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+class LookupTest : public FormTest {
+ protected:
+  void SetUp() override {
+    writeFile(dir / "LekTytul.Tbx", numberedLines("title", 42));
+    writeFile(dir / "LekOpisTab.tbx", numberedLines("description", 3));
+    writeFile(dir / "Temp.Tbx", "");
+    writeFile(dir / "Tavrin.Tbx", "");
+    form = startForm();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    DrugTable& table = form->drugTable();
+    table.setRow(1, {"A1", "Acarbosum", "Adeksa", "30 szt."});
+    table.setRow(2, {"B7", "Adalimumabum", "Hyrimoz", "2 amp.", "", "", "", "", "", "", "", "", "", "ostatnia"});
+    table.setRow(3, {"C3", "Capecitabinum"});
+    table.setRow(4, {"a9", "Aciclovirum"});
+  }
+
+  // A point inside a cell, found with the grid's own conversion; column 0 and row 0 are the fixed ones.
+  QPoint pointOf(int column, int row) const {
+    StringGrid& grid = *form->StringGrid1;
+    if (column > 0 && row > 0) grid.scrollTo(grid.model()->index(row - 1, column - 1));
+    for (int y = 2; y < grid.height(); y += 4)
+      for (int x = 2; x < grid.width(); x += 4)
+        if (grid.cellAt({x, y}) == QPoint(column, row) && grid.cellAt({x + 4, y + 4}) == QPoint(column, row))
+          return {x, y};
+    ADD_FAILURE() << "no point in cell " << column << "," << row;
+    return {};
+  }
+
+  // A real press on the grid's part under the point: a cell, a fixed cell or the corner.
+  void press(QPoint gridPoint) { mouse(gridPoint, QTest::MousePress); }
+  void release(QPoint gridPoint) { mouse(gridPoint, QTest::MouseRelease); }
+  void mouse(QPoint gridPoint, QTest::MouseAction action) {
+    QWidget* target = form->StringGrid1->childAt(gridPoint);
+    ASSERT_NE(target, nullptr);
+    const QPoint local = target->mapFrom(form->StringGrid1, gridPoint);
+    if (action == QTest::MousePress)
+      QTest::mousePress(target, Qt::LeftButton, {}, local);
+    else
+      QTest::mouseRelease(target, Qt::LeftButton, {}, local);
+  }
+
+  QString panel2() const { return form->StatusBar1->panelText(2); }
+
+  std::unique_ptr<TTavrinForm> form;
+};
+
+TEST_F(LookupTest, APressShowsTheTitleAndDescriptionOfTheRowsGroup) {
+  struct Case {
+    int column, row;
+    const char* letter;
+    const char* title;
+    const char* description;
+  };
+  const Case cases[] = {
+      {0, 1, "A", " - title 14", "      description 1"},  // group 1, its first column
+      {13, 2, "B", " - title 41", "      description 2"},  // group 2, its last column
+      {2, 3, "C", " - title 2", "      description 0"},
+      {1, 4, "a", " - title 1", "      description 0"},    // the letters count in their case
+      {3, 0, "1", " - title 3", "      description 0"},    // the header row's first cell holds "1"
+      {1, 9, "", " - title 1", "      description 0"},     // a row without data
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.row));
+    press(pointOf(c.column, c.row));
+    EXPECT_EQ(form->sectionLetter(), c.letter);
+    EXPECT_EQ(panel2(), c.title);
+    EXPECT_EQ(form->Label10->text(), c.description);
+    release(pointOf(c.column, c.row));
+    EXPECT_EQ(panel2(), "");
+  }
+}
+
+TEST_F(LookupTest, APressOnTheStatusBarUsesItsOwnCoordinatesAsTheTables) {
+  form->StringGrid1MouseDown(pointOf(1, 1));
+  ASSERT_EQ(form->sectionLetter(), "A");
+  QTest::mouseClick(form->StatusBar1, Qt::LeftButton, {}, QPoint(pointOf(2, 0).x(), 10));
+  EXPECT_EQ(form->sectionLetter(), "1");
+  EXPECT_EQ(panel2(), " - title 2");
+}
+
+TEST_F(LookupTest, APressOffTheCellsFailsAndChangesNothing) {
+  form->StringGrid1MouseDown(pointOf(1, 2));
+  EXPECT_THROW(form->StringGrid1MouseDown(QPoint(100000, 5)), ListIndexError);
+  EXPECT_EQ(form->sectionLetter(), "B");
+  EXPECT_EQ(panel2(), " - title 29");
+}
+
+TEST_F(LookupTest, AReleaseFillsTheDetailGridWithTheReleasedRow) {
+  DetailGrid& detail = *form->StringGrid2;
+  detail.setCellText(1, 14, "typed");
+  detail.setCellText(1, 15, "kept");
+  form->StringGrid1MouseDown(pointOf(1, 2));
+  form->StringGrid1MouseUp(pointOf(1, 1));  // pressed on row 2, released on row 1
+  EXPECT_EQ(detail.cellText(1, 0), "  Dane dla leku z wybranego wiersza Nr - A1");
+  EXPECT_EQ(detail.cellText(1, 1), "Acarbosum");
+  EXPECT_EQ(detail.cellText(1, 3), "30 szt.");
+  EXPECT_EQ(detail.cellText(1, 13), "");
+  EXPECT_EQ(detail.cellText(1, 14), "");
+  EXPECT_EQ(detail.cellText(1, 15), "kept");
+  EXPECT_EQ(panel2(), "");
+  // The titles follow the pressed row's group, not the released row's.
+  form->StringGrid2MouseUp(detail.visualRect(detail.model()->index(3, 1)).center());
+  EXPECT_EQ(form->Memo1->toPlainText(), "title 31");
+
+  form->StringGrid1MouseUp(pointOf(5, 0));  // the header row
+  EXPECT_EQ(detail.cellText(1, 0), "  Dane dla leku z wybranego wiersza Nr - 1");
+  EXPECT_EQ(detail.cellText(1, 13), "14");
+}
+
+TEST_F(LookupTest, AReleaseOffTheCellsLeavesTheDetailGridAsItWas) {
+  form->StringGrid1MouseUp(pointOf(1, 2));
+  form->StatusBar1->setPanelText(2, " - title 5");
+  EXPECT_THROW(form->StringGrid1MouseUp(QPoint(100000, 5)), ListIndexError);
+  EXPECT_EQ(form->StringGrid2->cellText(1, 1), "Adalimumabum");
+  EXPECT_EQ(panel2(), " - title 5");
+}
+
+TEST_F(LookupTest, DetailRowsPastTheGroupsTitlesInGroupTwo) {
+  DetailGrid& detail = *form->StringGrid2;
+  form->StringGrid1MouseDown(pointOf(1, 2));  // group 2; the title file has exactly 42 lines
+  const auto rowPoint = [&](int row) {
+    detail.scrollToItem(detail.item(row, 1));
+    return detail.viewport()->mapTo(&detail, detail.visualRect(detail.model()->index(row, 1)).center());
+  };
+  form->StringGrid2MouseUp(rowPoint(0));
+  EXPECT_EQ(form->Memo1->toPlainText(), "title 28");
+  EXPECT_THROW(form->StringGrid2MouseUp(rowPoint(14)), ListIndexError);
+  EXPECT_EQ(form->Memo1->toPlainText(), "title 14");  // the first step's text stays
+  form->StringGrid1MouseDown(pointOf(1, 3));          // group 0
+  form->StringGrid2MouseUp(rowPoint(15));
+  EXPECT_EQ(form->Memo1->toPlainText(), "title 15");
+}
+
+}  // namespace
+}  // namespace kordela::test

@@ -1,0 +1,61 @@
+#include <QLabel>
+#include <filesystem>
+
+#include "form_fixture.h"
+#include "store/drug_record.h"
+
+namespace kordela::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main road: first import from the service panel, save, and after a
+// restart the stored table comes back with the load.
+TEST_F(FormTest, ImportSaveRestartLoad) {
+  const auto first = startWithAllFiles();
+  user.chosenFile = (fs::path(KORDELA_SAMPLE_DATA_DIR) / "lista-przykladowa.txt").string();
+  first->SpeedButton4Click();
+  first->Button2Click();
+  EXPECT_EQ(first->Label8->text(), "..");
+  const DrugTable& imported = first->drugTable();
+  ASSERT_FALSE(imported.cell(0, 300).empty());
+  user.answerYes = true;
+  first->SButton_WczytajClick();
+  EXPECT_EQ(fs::file_size("Tavrin.Tbx"), 2999u * TDrugRecord::kSize);
+
+  const auto second = startForm();
+  second->SpeedButton3Click();
+  const DrugTable& loaded = second->drugTable();
+  for (int row = 1; row < loaded.rowCount(); ++row) {
+    for (int column = 0; column < DrugTable::kColumns; ++column) {
+      const std::string_view stored = imported.cell(column, row).substr(0, TDrugRecord::kCapacity[column]);
+      ASSERT_EQ(loaded.cell(column, row), stored) << column << "," << row;
+    }
+  }
+}
+
+TEST_F(FormTest, ImportOfAListLongerThanTheTableSaysSo) {
+  std::string list;
+  for (int i = 1; i <= 3100; ++i) list += "C" + std::to_string(i) + "\tx\r\n";
+  writeFile(dir / "long.txt", list);
+  const auto form = startWithAllFiles();
+  user.chosenFile = (dir / "long.txt").string();
+  form->Button2Click();
+  ASSERT_EQ(user.log.size(), 2u);
+  EXPECT_EQ(user.log[1], "message: Lista ma 3100 pozycji, a tabela mie\x9C" "ci 2999 - pozycje od 3000-nej nie b\xEA"
+                         "d\xB9 pokazane, wyszukiwane ani zapisane");
+  EXPECT_EQ(form->drugTable().cell(0, 3100), "C3100");
+}
+
+TEST_F(FormTest, AFailedImportKeepsTheBusyLabelAndTheTable) {
+  const auto form = startWithAllFiles();
+  form->drugTable().setCell(1, 1, "kept");
+  user.chosenFile = (dir / "missing.txt").string();
+  EXPECT_THROW(form->Button2Click(), InOutError);
+  EXPECT_EQ(form->Label8->text(), "czekaj");
+  EXPECT_EQ(form->drugTable().cell(1, 1), "kept");
+  EXPECT_TRUE(shown(form->SButton_Wczytaj));
+}
+
+}  // namespace
+}  // namespace kordela::test

@@ -1,0 +1,135 @@
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+
+#include "form_fixture.h"
+#include "widgets/labeled_edit.h"
+#include "widgets/string_grid.h"
+#include "widgets/up_down.h"
+
+namespace kordela::test {
+namespace {
+
+class SearchTest : public FormTest {
+ protected:
+  void SetUp() override {
+    form = startWithAllFiles();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    DrugTable& table = form->drugTable();
+    table.setRow(1, {"A1", "Acarbosum", "Adeksa"});
+    table.setRow(2, {"A2", "Abacavirum", "\xA3" "agodin"});  // Łagodin
+    table.setRow(3, {"B3", "abciximabum", "\xB3" "agodin"});  // łagodin
+    table.setRow(4, {"C4", "ABCDEF", "Metformax"});
+    form->SpeedButton6Click();
+  }
+
+  // Typed at the cursor; QTest's own key clicks know only ASCII.
+  void type(const char* text) { form->LabeledEdit1->lineEdit()->insert(QString::fromUtf8(text)); }
+  void setColumnNumber(int number) {
+    while (form->UpDown1->position() < number) form->UpDown1->raiseButton()->click();
+  }
+  QList<int> selectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : form->StringGrid1->selectionModel()->selectedRows()) rows << index.row() + 1;
+    return rows;
+  }
+
+  std::unique_ptr<TTavrinForm> form;
+};
+
+TEST_F(SearchTest, EveryChangeOfTheTextSelectsTheFirstMatchingRow) {
+  type("ab");
+  EXPECT_EQ(form->Label5->text(), "2");  // "Abacavirum": a to z count without case
+  EXPECT_EQ(selectedRows(), QList<int>{2});
+  EXPECT_EQ(form->StringGrid1->topRow(), 2);
+  EXPECT_EQ(form->sectionLetter(), "A");
+  type("c");
+  EXPECT_EQ(form->Label5->text(), "3");
+  EXPECT_EQ(form->sectionLetter(), "B");
+  type("q");  // no row matches: the number and the selection stay
+  EXPECT_EQ(form->Label5->text(), "3");
+  EXPECT_EQ(selectedRows(), QList<int>{3});
+  EXPECT_EQ(form->sectionLetter(), "");  // left behind by row 2999, which is empty
+  QTest::keyClick(form->LabeledEdit1->lineEdit(), Qt::Key_Backspace);
+  EXPECT_EQ(form->Label5->text(), "3");
+  form->LabeledEdit1->setText("");
+  EXPECT_EQ(form->Label5->text(), "1");  // the empty text matches row 1 at once
+  EXPECT_EQ(form->StringGrid1->topRow(), 1);
+}
+
+TEST_F(SearchTest, PolishLettersMatchOnlyInTheirOwnCase) {
+  setColumnNumber(3);
+  EXPECT_EQ(form->Label4->text(), "3");
+  type("ł");
+  EXPECT_EQ(form->Label5->text(), "3");
+  form->LabeledEdit1->setText("Ł");
+  EXPECT_EQ(form->Label5->text(), "2");
+  form->LabeledEdit1->setText("≥");  // no Windows-1250 code: it matches nothing
+  EXPECT_EQ(form->Label5->text(), "2");
+}
+
+TEST_F(SearchTest, TheSpinnerChoosesTheColumnForTheNextChangeOnly) {
+  form->UpDown1->lowerButton()->click();  // at 2 already
+  EXPECT_EQ(form->UpDown1->position(), 2);
+  EXPECT_EQ(form->Label4->text(), "2");
+  type("Met");
+  EXPECT_EQ(form->Label5->text(), "");
+  setColumnNumber(3);
+  EXPECT_EQ(form->Label5->text(), "");  // nothing is searched until the text changes
+  type("f");
+  EXPECT_EQ(form->Label5->text(), "4");
+  setColumnNumber(14);
+  form->UpDown1->raiseButton()->click();
+  EXPECT_EQ(form->UpDown1->position(), 14);
+  EXPECT_EQ(form->Label4->text(), "14");
+}
+
+TEST_F(SearchTest, AHitBringsTheBrowseOptionsBack) {
+  form->drugTable().setOptions(kSavedOptions);
+  type("x");
+  EXPECT_EQ(form->drugTable().options(), kSavedOptions);
+  form->LabeledEdit1->setText("a");
+  EXPECT_EQ(form->drugTable().options(), kBrowseOptions);
+}
+
+TEST_F(SearchTest, AClickIntoTheEditEmptiesTheTextAndTheRowNumber) {
+  type("abc");
+  ASSERT_EQ(form->Label5->text(), "3");
+  QTest::mouseClick(form->LabeledEdit1->lineEdit(), Qt::LeftButton);
+  EXPECT_EQ(form->LabeledEdit1->text(), "");
+  EXPECT_EQ(form->Label5->text(), "");
+  EXPECT_EQ(selectedRows(), QList<int>{1});  // the emptied text matched row 1
+  EXPECT_TRUE(form->LabeledEdit1->lineEdit()->hasFocus() || !form->isActiveWindow());
+
+  form->StringGrid1->selectRows(0, 4, 13, 4);
+  QTest::mouseClick(form->LabeledEdit1->lineEdit(), Qt::LeftButton);  // already empty
+  EXPECT_EQ(form->Label5->text(), "");
+  EXPECT_EQ(selectedRows(), QList<int>{4});
+}
+
+// Typing a ten-letter name into a full table: every keystroke scans and
+// repaints. The figure is reported, not asserted.
+TEST_F(SearchTest, KeystrokeTimeWithAFullTable) {
+  DrugTable& table = form->drugTable();
+  for (int r = 1; r < table.rowCount(); ++r)
+    table.setRow(r, {"A" + std::to_string(r), "Substancja " + std::to_string(r), "Nazwa " + std::to_string(r)});
+  QApplication::processEvents();
+  qint64 slowest = 0;
+  for (const char letter : std::string("Zzzzzzzzzz")) {
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(form->LabeledEdit1->lineEdit(), letter);
+    form->repaint();
+    slowest = std::max(slowest, timer.nsecsElapsed());
+  }
+  std::printf("slowest keystroke with 2999 rows: %.2f ms\n", slowest / 1e6);
+  EXPECT_EQ(form->Label5->text(), "");
+}
+
+}  // namespace
+}  // namespace kordela::test
