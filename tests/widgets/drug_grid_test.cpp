@@ -132,6 +132,20 @@ TEST_F(DrugGridTest, ShowsTheHeaderRowAndEmptyCellsAfterPreparation) {
   EXPECT_EQ(grid->cellAt({50, 5}), QPoint(1, 0)) << "the view starts at column 1";
 }
 
+TEST(DrugGridModel, ShowsCellsAndFixedCellsThroughTheGivenDecoder) {
+  DrugTable table;
+  table.prepare();
+  table.setCell(0, 1, "\xA3");
+  table.setCell(1, 1, "\xB3" "a");
+  const DrugTableModel model(table, [](std::string_view bytes) {
+    QString text;
+    for (char byte : bytes) text += byte == '\xA3' ? QChar(0x141) : byte == '\xB3' ? QChar(0x142) : QChar(byte);
+    return text;
+  });
+  EXPECT_EQ(model.headerData(0, Qt::Vertical).toString(), QString(QChar(0x141)));
+  EXPECT_EQ(model.index(0, 0).data().toString(), QString(QChar(0x142)) + "a");
+}
+
 TEST_F(DrugGridTest, DrawsNormalFixedAndSelectedCellsInTheirColours) {
   const QImage image = grid->grab().toImage();
   const auto at = [&](QPoint gridPoint) {
