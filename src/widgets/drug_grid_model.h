@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <functional>
+#include <string_view>
+
+#include "store/drug_table.h"
+#include "store/grid_options.h"
+
+namespace kordela {
+
+// The drug table as the grid sees it, read live from the cell store (nothing
+// is copied). Table row 0 and column 0 are the fixed row and column: they are
+// the header data, and model cell (r, c) is table cell (column c + 1, row r + 1).
+// Changes of cells are gathered and published once the event loop runs again,
+// so that filling the whole table costs one repaint instead of a signal per cell.
+class DrugTableModel : public QAbstractTableModel, private DrugTable::Observer {
+  Q_OBJECT
+
+ public:
+  // Turns a cell's single-byte text into display text.
+  using Decoder = std::function<QString(std::string_view)>;
+  static QString fromLatin1(std::string_view bytes);
+
+  // The model is the table's only observer while it lives; the table must outlive it.
+  explicit DrugTableModel(DrugTable& table, Decoder decode = fromLatin1, QObject* parent = nullptr);
+  ~DrugTableModel() override;
+
+  const DrugTable& table() const { return table_; }
+  // The display text of any table cell, fixed cells included.
+  QString cellText(int column, int row) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // Publishes what changed since the last call: the table's shape, then the
+  // changed rows. Runs by itself once the event loop gets control.
+  void publishChanges();
+
+ signals:
+  void gridOptionsChanged(GridOptions options);
+
+ private:
+  void cellChanged(int column, int row) override;
+  void rowsChanged(int firstRow, int lastRow) override;
+  void optionsChanged(GridOptions options) override;
+
+  void markDirty(int firstRow, int lastRow);
+  void publishShape();
+
+  DrugTable& table_;
+  Decoder decode_;
+  int rows_;     // model rows: table rows 1 up, as last published
+  int columns_;  // model columns: table columns 1 up, as last published
+  int dirtyFirst_;
+  int dirtyLast_;
+  bool publishPending_ = false;
+};
+
+}  // namespace kordela
