@@ -25,6 +25,10 @@
 #include "widgets/string_grid.h"
 #include "widgets/up_down.h"
 
+// The pictures are compiled into the form's library, which a static link
+// would otherwise leave out.
+static void initFormResources() { Q_INIT_RESOURCE(resources); }
+
 namespace kordela {
 namespace {
 
@@ -70,6 +74,7 @@ FlatToolButton* toolButton(const char* picture, const QString& hint, int left, Q
 }  // namespace
 
 void TTavrinForm::createControls() {
+  initFormResources();
   setWindowTitle("Kordela - lokalizacja (ver 1.0.0.11-2012)");
   setWindowIcon(QIcon(":/icon-256.png"));
   setFont(uiFont(kFontHeight));
@@ -157,6 +162,7 @@ void TTavrinForm::createLeftStrip(QWidget* parent) {
 
   Image1 = new QLabel(Panel2);
   Image1->setScaledContents(true);
+  Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);  // the picture follows the strip
   QFile strip(":/strip.jpg");
   if (strip.open(QIODevice::ReadOnly)) {
     const QImage picture = decodeJpeg(strip.readAll());

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "qstring_printer.h"
 #include "lookup/description_list.h"
 #include "platform/errors.h"
 #include "widgets/detail_grid.h"
@@ -37,25 +38,28 @@ class LookupTest : public FormTest {
     table.setRow(4, {"a9", "Aciclovirum"});
   }
 
-  // A point inside a cell, found with the grid's own conversion; column 0 and row 0 are the fixed ones.
+  // The middle of a cell, found with the grid's own conversion after scrolling
+  // the cell into view; column 0 and row 0 are the fixed ones.
   QPoint pointOf(int column, int row) const {
     StringGrid& grid = *form->StringGrid1;
-    if (column > 0 && row > 0) grid.scrollTo(grid.model()->index(row - 1, column - 1));
-    for (int y = 2; y < grid.height(); y += 4)
-      for (int x = 2; x < grid.width(); x += 4)
-        if (grid.cellAt({x, y}) == QPoint(column, row) && grid.cellAt({x + 4, y + 4}) == QPoint(column, row))
-          return {x, y};
-    ADD_FAILURE() << "no point in cell " << column << "," << row;
-    return {};
+    grid.scrollTo(grid.model()->index(std::max(row, 1) - 1, std::max(column, 1) - 1));
+    QRect cell;
+    for (int y = 0; y < grid.height(); y += 2)
+      for (int x = 0; x < grid.width(); x += 2)
+        if (grid.cellAt({x, y}) == QPoint(column, row)) cell |= QRect(x, y, 2, 2);
+    EXPECT_FALSE(cell.isEmpty()) << "no point in cell " << column << "," << row;
+    return cell.center();
   }
 
   // A real press on the grid's part under the point: a cell, a fixed cell or the corner.
   void press(QPoint gridPoint) { mouse(gridPoint, QTest::MousePress); }
   void release(QPoint gridPoint) { mouse(gridPoint, QTest::MouseRelease); }
   void mouse(QPoint gridPoint, QTest::MouseAction action) {
-    QWidget* target = form->StringGrid1->childAt(gridPoint);
+    // Grid coordinates start inside the grid's frame.
+    const QPoint inWidget = gridPoint + form->StringGrid1->contentsRect().topLeft();
+    QWidget* target = form->StringGrid1->childAt(inWidget);
     ASSERT_NE(target, nullptr);
-    const QPoint local = target->mapFrom(form->StringGrid1, gridPoint);
+    const QPoint local = target->mapFrom(form->StringGrid1, inWidget);
     if (action == QTest::MousePress)
       QTest::mousePress(target, Qt::LeftButton, {}, local);
     else

@@ -5,8 +5,9 @@
 # Usage: first_run.sh KORDELA_BINARY DATA_DIR SCREENSHOT
 set -euo pipefail
 binary=$1 data=$2 screenshot=$3
-app_title="Kordela - lokalizacja na liscie"
-window_title="Kordela - lokalizacja (ver 1.0.0.11-2012)"
+# Window names as xdotool's regular expressions.
+app_title='^Kordela - lokalizacja na liscie$'
+window_title='^Kordela - lokalizacja \(ver 1\.0\.0\.11-2012\)$'
 
 work=$(mktemp -d)
 pids=()
@@ -33,13 +34,13 @@ pids+=("$program")
 
 # Each start-up message is a box captioned with the application title; OK it.
 for message in "Temp.Tbx" "record file"; do
-  box=$(timeout 20 xdotool search --sync --onlyvisible --name "^${app_title}\$" | head -n 1) ||
+  box=$(timeout 20 xdotool search --sync --onlyvisible --name "$app_title" | head -n 1) ||
     fail "no message box for $message"
   xdotool windowfocus --sync "$box" key --clearmodifiers Return
-  for _ in $(seq 50); do xdotool search --onlyvisible --name "^${app_title}\$" >/dev/null || break; sleep 0.1; done
+  for _ in $(seq 50); do xdotool search --onlyvisible --name "$app_title" | grep -qx "$box" || break; sleep 0.1; done
 done
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${window_title}\$" | head -n 1) ||
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_title" | head -n 1) ||
   fail "the main window did not open"
 
 [[ -f "$work/Temp.Tbx" && ! -s "$work/Temp.Tbx" ]] || fail "Temp.Tbx is not an empty file"
