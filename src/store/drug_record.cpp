@@ -18,7 +18,7 @@ void TDrugRecord::setField(int column, std::string_view text) {
   const std::size_t length = std::min(text.size(), kCapacity[column]);
   char* field = bytes.data() + kOffset[column];
   field[0] = static_cast<char>(length);
-  std::memcpy(field + 1, text.data(), length);
+  if (length > 0) std::memcpy(field + 1, text.data(), length);  // an empty cell's view may be null
   std::memset(field + 1 + length, ' ', kCapacity[column] - length);
 }
 

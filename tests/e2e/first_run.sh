@@ -17,7 +17,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
+fail() {
+  echo "FAILED: $*" >&2
+  [[ -s "$work/kordela.log" ]] && tail -n 40 "$work/kordela.log" >&2
+  exit 1
+}
 
 # A display of our own: Xvfb picks a free number and writes it down.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
