@@ -8,23 +8,15 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/prompter.h"
 #include "platform/sys_calls.h"
 #include "store/drug_record.h"
 #include "store/drug_table.h"
 #include "store/record_store.h"
+#include "yes_to_all.h"
 
 namespace {
 
 using namespace kordela;
-
-struct YesToAll : Prompter, RecordStoreScreen {
-  void showMessage(std::string_view) override {}
-  bool confirm(std::string_view) override { return true; }
-  std::optional<std::string> chooseFileToOpen() override { return {}; }
-  void hideLoadButton() override {}
-  void setBusyCaption(std::string_view) override {}
-};
 
 // A folder with a full record file, made once for the whole program.
 struct Fixture {

@@ -17,9 +17,9 @@
 #include <unistd.h>
 
 #include "app/tavrin_form.h"
-#include "platform/prompter.h"
 #include "store/drug_table.h"
 #include "store/record_store.h"
+#include "yes_to_all.h"
 #include "widgets/qt_prompter.h"
 
 namespace {
@@ -59,14 +59,6 @@ int runChild(const char* folder) {
   std::printf("%f %ld\n", seconds, usage.ru_maxrss);
   return 0;
 }
-
-struct YesToAll : Prompter, RecordStoreScreen {
-  void showMessage(std::string_view) override {}
-  bool confirm(std::string_view) override { return true; }
-  std::optional<std::string> chooseFileToOpen() override { return {}; }
-  void hideLoadButton() override {}
-  void setBusyCaption(std::string_view) override {}
-};
 
 fs::path prepareFolder() {
   const fs::path folder = fs::temp_directory_path() / ("kordela-startup-" + std::to_string(getpid()));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/prompter.h"
+#include "store/record_store.h"
+
+// Answers Yes to every question and shows nothing: the benchmarks measure the work, not the prompts.
+struct YesToAll : kordela::Prompter, kordela::RecordStoreScreen {
+  void showMessage(std::string_view) override {}
+  bool confirm(std::string_view) override { return true; }
+  std::optional<std::string> chooseFileToOpen() override { return {}; }
+  void hideLoadButton() override {}
+  void setBusyCaption(std::string_view) override {}
+};
