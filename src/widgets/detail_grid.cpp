@@ -29,7 +29,6 @@ DetailGrid::DetailGrid(int columns, int rows, QWidget* parent) : QTableWidget(ro
       setItem(row, column, item);
     }
   }
-  setCurrentCell(1, 1);
 }
 
 void DetailGrid::setCellText(int column, int row, const QString& text) { item(row, column)->setText(text); }
