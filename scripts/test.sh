@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Kordela in release and in debug with
-# AddressSanitizer and UndefinedBehaviorSanitizer, runs every test in both,
-# then runs the list reader's fuzzer for a short, bounded time.
+# Installs what is missing, runs the list reader's fuzzer for a short, bounded
+# time, then builds Kordela in release and in debug with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
+
+echo "== fuzz"
+scripts/fuzz.sh 20
 
 for preset in release debug-asan; do
   echo "== $preset"
@@ -14,6 +17,3 @@ for preset in release debug-asan; do
   cmake --build --preset "$preset" -j"$jobs"
   ctest --preset "$preset" -j"$jobs"
 done
-
-echo "== fuzz"
-scripts/fuzz.sh 20
