@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the packaging tests: a scratch folder removed at exit, failure
 # messages, and an installation of the build into the scratch folder.
 set -euo pipefail
@@ -53,8 +54,10 @@ check_desktop_entry() {
   local root=$1 prefix=$2
   local entry=$root$prefix/share/applications/pl.kordela.Kordela.desktop
   local metainfo=$root$prefix/share/metainfo/pl.kordela.Kordela.metainfo.xml
-  desktop-file-validate "$entry" >"$scratch/desktop.log" 2>&1 && [[ ! -s $scratch/desktop.log ]] ||
+  # Hints count too: the entry is to validate without a word.
+  if ! desktop-file-validate "$entry" >"$scratch/desktop.log" 2>&1 || [[ -s $scratch/desktop.log ]]; then
     fail "desktop-file-validate: $(cat "$scratch/desktop.log")"
+  fi
   appstreamcli validate --no-net "$metainfo" >"$scratch/metainfo.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$scratch/metainfo.log")"
   appstreamcli validate-tree --no-net "$root" >"$scratch/tree.log" 2>&1 ||

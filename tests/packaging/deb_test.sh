@@ -3,6 +3,7 @@
 # packages, lists the expected files, and unpacked into a scratch root its
 # menu entry's command and icon are where the entry says.
 # Usage: deb_test.sh BUILD_DIR
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 build=$1
 

@@ -2,6 +2,7 @@
 # `cmake --install` into a scratch root gives the expected tree, with a menu
 # entry and an AppStream file that validate and point into that tree.
 # Usage: install_test.sh BUILD_DIR
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 build=$1
 

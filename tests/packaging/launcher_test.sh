@@ -4,6 +4,7 @@
 # there. The installed program is replaced by a stand-in that prints its
 # working folder and arguments.
 # Usage: launcher_test.sh BUILD_DIR
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 build=$1
 
