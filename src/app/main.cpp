@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
   // application's name, not its display name, which X11 would append to the
   // window's own caption.
   application.setApplicationName("Kordela - lokalizacja na liscie");
+  // Lets the desktop match the window to its menu entry and icon.
+  application.setDesktopFileName("pl.kordela.Kordela");
 
   kordela::QtPrompter prompter(nullptr);
   kordela::TTavrinForm form(prompter);

@@ -9,27 +9,9 @@ binary=$1 data=$2 screenshot=$3
 app_title='^Kordela - lokalizacja na liscie$'
 window_title='^Kordela - lokalizacja \(ver 1\.0\.0\.11-2012\)$'
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  [[ -s "$work/kordela.log" ]] && tail -n 40 "$work/kordela.log" >&2
-  exit 1
-}
-
-# A display of our own: Xvfb picks a free number and writes it down.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM
+# shellcheck source=x_display.sh
+source "$(dirname "$0")/x_display.sh"
+start_x_display 1024x768
 
 cp "$data/LekTytul.Tbx" "$data/LekOpisTab.tbx" "$work/"
 (cd "$work" && exec "$binary") >"$work/kordela.log" 2>&1 &

@@ -1,0 +1,28 @@
+# shellcheck shell=bash
+# Shared by the scripts that drive the real program: a scratch folder `work`,
+# the processes in `pids` ended at exit, `fail`, and a virtual X display of
+# our own. Usage: source x_display.sh; start_x_display WIDTHxHEIGHT
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  if [[ -s $work/kordela.log ]]; then cat "$work/kordela.log" >&2; fi
+  exit 1
+}
+
+# Xvfb picks a free display number and writes it down.
+start_x_display() {
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+  [[ -s "$work/display" ]] || fail "Xvfb did not start"
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
+  unset QT_QPA_PLATFORM
+}
