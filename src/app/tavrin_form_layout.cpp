@@ -56,12 +56,28 @@ QLabel* navyLabel(const QString& text, int pixelHeight, QWidget* parent) {
   return label;
 }
 
-// A panel without caption: a frame of the given shape and shadow.
-QFrame* panel(QFrame::Shape shape, QFrame::Shadow shadow, int lineWidth, QWidget* parent) {
+// The search panel's large numbers, centred in their sky-blue boxes.
+QLabel* numberLabel(const QString& text, const QRect& place, QWidget* box) {
+  QLabel* label = navyLabel(text, 19, box);
+  label->setGeometry(place);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  return label;
+}
+
+// A panel without caption: a one-pixel frame of the given shape and shadow.
+QFrame* panel(QFrame::Shape shape, QFrame::Shadow shadow, QWidget* parent) {
   auto* frame = new QFrame(parent);
   frame->setFrameShape(shape);
   frame->setFrameShadow(shadow);
-  frame->setLineWidth(lineWidth);
+  frame->setLineWidth(1);
+  return frame;
+}
+
+// The same at a fixed place, filled with a colour.
+QFrame* panel(QFrame::Shape shape, QFrame::Shadow shadow, const QRect& place, quint32 color, QWidget* parent) {
+  QFrame* frame = panel(shape, shadow, parent);
+  frame->setGeometry(place);
+  paintBackground(frame, color);
   return frame;
 }
 
@@ -114,7 +130,7 @@ void TTavrinForm::createControls() {
 }
 
 void TTavrinForm::createToolbar(QWidget* parent) {
-  Panel1 = panel(QFrame::Panel, QFrame::Raised, 1, parent);
+  Panel1 = panel(QFrame::Panel, QFrame::Raised, parent);
   Panel1->setFixedHeight(41);
   paintBackground(Panel1, colors::kToolbar);
 
@@ -140,9 +156,7 @@ void TTavrinForm::createToolbar(QWidget* parent) {
 }
 
 void TTavrinForm::createServicePanel(QWidget* toolbar) {
-  Panel4 = panel(QFrame::Box, QFrame::Plain, 1, toolbar);
-  Panel4->setGeometry(468, 2, 188, 38);
-  paintBackground(Panel4, colors::kServicePanel);
+  Panel4 = panel(QFrame::Box, QFrame::Plain, QRect(468, 2, 188, 38), colors::kServicePanel, toolbar);
 
   Label2 = new QLabel("  serwis", Panel4);
   Label2->setGeometry(1, 1, 186, 13);
@@ -179,9 +193,7 @@ void TTavrinForm::createLeftStrip(QWidget* parent) {
 }
 
 void TTavrinForm::createDetailPanel(QWidget* parent) {
-  Panel3 = panel(QFrame::Box, QFrame::Raised, 1, parent);
-  Panel3->setGeometry(208, 112, 473, 489);
-  paintBackground(Panel3, colors::kDetailPanel);
+  Panel3 = panel(QFrame::Box, QFrame::Raised, QRect(208, 112, 473, 489), colors::kDetailPanel, parent);
 
   auto* column = new QVBoxLayout(Panel3);
   column->setContentsMargins(7, 7, 7, 7);  // frame, bevels and the 4-pixel border
@@ -235,9 +247,7 @@ void TTavrinForm::createDetailPanel(QWidget* parent) {
 }
 
 void TTavrinForm::createSearchPanel(QWidget* parent) {
-  Panel5 = panel(QFrame::Box, QFrame::Raised, 1, parent);
-  Panel5->setGeometry(256, 160, 425, 129);
-  paintBackground(Panel5, colors::kSearchPanel);
+  Panel5 = panel(QFrame::Box, QFrame::Raised, QRect(256, 160, 425, 129), colors::kSearchPanel, parent);
 
   GroupBox1 = new QGroupBox("   poszukiwanie w/g nazwy lub innych danych leku   ", Panel5);
   GroupBox1->setGeometry(2, 2, 417, 121);
@@ -252,14 +262,10 @@ void TTavrinForm::createSearchPanel(QWidget* parent) {
   UpDown1->setRange(2, 14);
   UpDown1->setPosition(2);
 
-  Panel6 = panel(QFrame::Panel, QFrame::Raised, 1, GroupBox1);
-  Panel6->setGeometry(248, 38, 41, 26);
-  paintBackground(Panel6, colors::kServicePanel);
-  Label4 = navyLabel("2", 19, Panel6);
-  Label4->setGeometry(2, 2, 37, 22);
-  Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Panel6 = panel(QFrame::Panel, QFrame::Raised, QRect(248, 38, 41, 26), colors::kServicePanel, GroupBox1);
+  Label4 = numberLabel("2", QRect(2, 2, 37, 22), Panel6);
 
-  Bevel2 = panel(QFrame::Box, QFrame::Sunken, 1, GroupBox1);
+  Bevel2 = panel(QFrame::Box, QFrame::Sunken, GroupBox1);
   Bevel2->setGeometry(2, 67, 413, 52);
 
   LabeledEdit1 = new LabeledEdit("krok 2-gi     wpisz poszukiwany tekst", GroupBox1);
@@ -272,12 +278,8 @@ void TTavrinForm::createSearchPanel(QWidget* parent) {
   Label6 = navyLabel("pozycja w tabeli", kFontHeight, GroupBox1);
   Label6->move(328, 72);
 
-  Panel7 = panel(QFrame::Panel, QFrame::Raised, 1, GroupBox1);
-  Panel7->setGeometry(336, 88, 65, 25);
-  paintBackground(Panel7, colors::kServicePanel);
-  Label5 = navyLabel(QString(), 19, Panel7);
-  Label5->setGeometry(1, 1, 63, 23);
-  Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Panel7 = panel(QFrame::Panel, QFrame::Raised, QRect(336, 88, 65, 25), colors::kServicePanel, GroupBox1);
+  Label5 = numberLabel(QString(), QRect(1, 1, 63, 23), Panel7);
 }
 
 // Every handler runs inside the default error report: a failure ends the
