@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTextBrowser>
 #include <QUrl>
+#include <ostream>
 
 #include "app/help.h"
 #include "app/help_window.h"
@@ -43,6 +44,8 @@ struct ViewerCase {
   bool viewerAsked;
   bool guideShown;
 };
+
+void PrintTo(const ViewerCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpViewerTest : public ::testing::TestWithParam<ViewerCase> {};
 

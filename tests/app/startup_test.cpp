@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <filesystem>
+#include <ostream>
 
 #include "form_fixture.h"
 #include "widgets/flat_tool_button.h"
@@ -24,6 +25,8 @@ struct StartCase {
   bool loadButtonShown;
   bool recordFilesExistAfter;
 };
+
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 class StartupTest : public FormTest, public ::testing::WithParamInterface<StartCase> {};
 

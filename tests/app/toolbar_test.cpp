@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <ostream>
 
 #include "form_fixture.h"
 #include "widgets/detail_grid.h"
@@ -27,6 +28,8 @@ struct VisibilityCase {
   std::string buttonsAndServicePanel;  // five of 'x' (shown) or '.' (hidden)
   std::string floatingPanels;          // two of 'x' or '.'
 };
+
+void PrintTo(const VisibilityCase& c, std::ostream* out) { *out << c.name; }
 
 class ToolbarTest : public FormTest, public ::testing::WithParamInterface<VisibilityCase> {
  protected:
