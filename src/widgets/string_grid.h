@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "store/grid_options.h"
-#include "widgets/drug_grid_model.h"
+#include "widgets/drug_table_model.h"
 
 namespace kordela {
 

@@ -1,4 +1,4 @@
-#include "widgets/drug_grid_model.h"
+#include "widgets/drug_table_model.h"
 
 #include <algorithm>
 #include <climits>
