@@ -13,7 +13,6 @@
 
 #include "app/right_anchors.h"
 #include "app/tavrin_form.h"
-#include "widgets/cp1250.h"
 #include "widgets/detail_grid.h"
 #include "widgets/error_report.h"
 #include "widgets/flat_tool_button.h"
@@ -116,7 +115,7 @@ void TTavrinForm::createControls() {
   middle->setSpacing(0);
   createLeftStrip(this);
   middle->addWidget(Panel2);
-  StringGrid1 = new StringGrid(table_, fromCp1250, this);
+  StringGrid1 = new StringGrid(table_, this);
   middle->addWidget(StringGrid1, 1);
   regions->addLayout(middle, 1);
 

@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <climits>
 
+#include "widgets/cp1250.h"
+
 namespace kordela {
 
 namespace {
 int withoutFixed(int count) { return std::max(count - 1, 0); }
 }  // namespace
 
-QString DrugTableModel::fromLatin1(std::string_view bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-DrugTableModel::DrugTableModel(DrugTable& table, Decoder decode, QObject* parent)
+DrugTableModel::DrugTableModel(DrugTable& table, QObject* parent)
     : QAbstractTableModel(parent),
       table_(table),
-      decode_(decode ? std::move(decode) : Decoder(fromLatin1)),
       rows_(withoutFixed(table.rowCount())),
       columns_(withoutFixed(table.columnCount())),
       dirtyFirst_(INT_MAX),
@@ -27,7 +24,7 @@ DrugTableModel::DrugTableModel(DrugTable& table, Decoder decode, QObject* parent
 DrugTableModel::~DrugTableModel() { table_.setObserver(nullptr); }
 
 QString DrugTableModel::cellText(int column, int row) const {
-  return decode_(table_.cell(column, row));
+  return fromCp1250(table_.cell(column, row));
 }
 
 int DrugTableModel::rowCount(const QModelIndex& parent) const {

@@ -2,9 +2,6 @@
 
 #include <QAbstractTableModel>
 
-#include <functional>
-#include <string_view>
-
 #include "store/drug_table.h"
 #include "store/grid_options.h"
 
@@ -15,16 +12,13 @@ namespace kordela {
 // the header data, and model cell (r, c) is table cell (column c + 1, row r + 1).
 // Changes of cells are gathered and published once the event loop runs again,
 // so that filling the whole table costs one repaint instead of a signal per cell.
+// Cells are shown as Windows-1250 text.
 class DrugTableModel : public QAbstractTableModel, private DrugTable::Observer {
   Q_OBJECT
 
  public:
-  // Turns a cell's single-byte text into display text.
-  using Decoder = std::function<QString(std::string_view)>;
-  static QString fromLatin1(std::string_view bytes);
-
   // The model is the table's only observer while it lives; the table must outlive it.
-  explicit DrugTableModel(DrugTable& table, Decoder decode = fromLatin1, QObject* parent = nullptr);
+  explicit DrugTableModel(DrugTable& table, QObject* parent = nullptr);
   ~DrugTableModel() override;
 
   const DrugTable& table() const { return table_; }
@@ -54,7 +48,6 @@ class DrugTableModel : public QAbstractTableModel, private DrugTable::Observer {
   void publishShape();
 
   DrugTable& table_;
-  Decoder decode_;
   int rows_;     // model rows: table rows 1 up, as last published
   int columns_;  // model columns: table columns 1 up, as last published
   int dirtyFirst_;

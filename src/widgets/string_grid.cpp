@@ -45,9 +45,9 @@ int indexAlong(const QHeaderView& header, int fixedExtent, int position) {
 
 }  // namespace
 
-StringGrid::StringGrid(DrugTable& table, DrugTableModel::Decoder decode, QWidget* parent)
+StringGrid::StringGrid(DrugTable& table, QWidget* parent)
     : QTableView(parent),
-      model_(new DrugTableModel(table, std::move(decode), this)),
+      model_(new DrugTableModel(table, this)),
       headerRow_(new FixedCellHeader(Qt::Horizontal, this)),
       fixedColumn_(new FixedCellHeader(Qt::Vertical, this)),
       corner_(new FixedCorner(this)) {

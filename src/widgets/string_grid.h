@@ -25,8 +25,7 @@ class StringGrid : public QTableView {
   Q_OBJECT
 
  public:
-  explicit StringGrid(DrugTable& table, DrugTableModel::Decoder decode = DrugTableModel::fromLatin1,
-                      QWidget* parent = nullptr);
+  explicit StringGrid(DrugTable& table, QWidget* parent = nullptr);
 
   DrugTableModel& tableModel() const { return *model_; }
 

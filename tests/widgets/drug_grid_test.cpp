@@ -40,7 +40,7 @@ class DrugGridTest : public ::testing::Test {
  protected:
   DrugGridTest() {
     table.prepare();
-    grid = new StringGrid(table, {}, &window);
+    grid = new StringGrid(table, &window);
     grid->setGeometry(0, 0, 640, 400);
     next = new QLineEdit(&window);
     next->setGeometry(0, 410, 100, 20);
@@ -132,18 +132,17 @@ TEST_F(DrugGridTest, ShowsTheHeaderRowAndEmptyCellsAfterPreparation) {
   EXPECT_EQ(grid->cellAt({50, 5}), QPoint(1, 0)) << "the view starts at column 1";
 }
 
-TEST(DrugGridModel, ShowsCellsAndFixedCellsThroughTheGivenDecoder) {
+// Ł, ź, ł, ą, ś and Ś would read as other characters in Latin-1.
+TEST(DrugTableModel, ShowsCellsAndFixedCellsAsWindows1250Text) {
   DrugTable table;
   table.prepare();
-  table.setCell(0, 1, "\xA3");
-  table.setCell(1, 1, "\xB3" "a");
-  const DrugTableModel model(table, [](std::string_view bytes) {
-    QString text;
-    for (char byte : bytes) text += byte == '\xA3' ? QChar(0x141) : byte == '\xB3' ? QChar(0x142) : QChar(byte);
-    return text;
-  });
-  EXPECT_EQ(model.headerData(0, Qt::Vertical).toString(), QString(QChar(0x141)));
-  EXPECT_EQ(model.index(0, 0).data().toString(), QString(QChar(0x142)) + "a");
+  table.setCell(0, 1, "\xA3\xF3" "d\x9F");
+  table.setCell(1, 1, "\xB3" "a\xB9\x9C");
+  table.setCell(2, 0, "\x8C");
+  const DrugTableModel model(table);
+  EXPECT_EQ(model.headerData(0, Qt::Vertical).toString(), QString::fromUtf8("Łódź"));
+  EXPECT_EQ(model.index(0, 0).data().toString(), QString::fromUtf8("łaąś"));
+  EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Ś"));
 }
 
 TEST_F(DrugGridTest, DrawsNormalFixedAndSelectedCellsInTheirColours) {
