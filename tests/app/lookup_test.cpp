@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "form_fixture.h"
-#include "qstring_printer.h"
 #include "lookup/description_list.h"
 #include "platform/errors.h"
+#include "support/qstring_printer.h"
 #include "widgets/detail_grid.h"
 #include "widgets/status_bar.h"
 #include "widgets/string_grid.h"

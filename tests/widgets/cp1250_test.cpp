@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 namespace kordela {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 namespace kordela {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QFontInfo>
 
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 namespace kordela {
 namespace {

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 namespace kordela {
 namespace {

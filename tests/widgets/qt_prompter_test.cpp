@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 namespace kordela {
 namespace {
