@@ -116,7 +116,7 @@ void TTavrinForm::createControls() {
   middle->setSpacing(0);
   createLeftStrip(this);
   middle->addWidget(Panel2);
-  StringGrid1 = new StringGrid(table_, fromCp1250, this);
+  StringGrid1 = new StringGrid(table_, fromCp1250Capped, this);
   middle->addWidget(StringGrid1, 1);
   regions->addLayout(middle, 1);
 
