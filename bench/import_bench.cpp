@@ -1,5 +1,7 @@
 // Speed and peak memory of the list import on a generated list of 200,000
-// lines of fourteen fields (about 50 MB).
+// lines of fourteen fields (about 50 MB): the program's import (rows built
+// apart under a progress report, then moved into the table) side by side with
+// rows written straight into the table as they are read.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -18,8 +20,12 @@
 #include "import/list_reader.h"
 #include "platform/input_file.h"
 #include "store/drug_table.h"
+#include "process_memory.h"
 
 namespace {
+
+using kordela::bench::resetPeakResidentSize;
+using kordela::bench::statusBytes;
 
 constexpr int kLines = 200'000;
 // Mean byte lengths of the fourteen values of a medicine on the real list.
@@ -72,29 +78,39 @@ const GeneratedList& generatedList() {
   return list;
 }
 
-// A figure from /proc/self/status, in bytes ("VmRSS", "VmHWM").
-double statusBytes(const std::string& name) {
-  std::ifstream status("/proc/self/status");
-  for (std::string key; status >> key;) {
-    double kib = 0;
-    if (key == name + ":" && status >> kib) return kib * 1024;
-    status.ignore(1 << 16, '\n');
-  }
-  return -1;
-}
-
-// Resets the peak resident size to the current one; false where the system does not allow it.
-bool resetPeakResidentSize() {
-  std::ofstream clearRefs("/proc/self/clear_refs");
-  clearRefs << "5";
-  clearRefs.flush();
-  return clearRefs.good();
-}
-
 // Bytes handed out by malloc, small blocks and mapped ones.
 std::size_t heapInUse() {
   const struct mallinfo2 info = ::mallinfo2();
   return info.uordblks + info.hblkhd;
+}
+
+// The progress report as the window gives it: a look at the clock per block.
+bool readClock(std::uint64_t, std::uint64_t) {
+  benchmark::DoNotOptimize(std::chrono::steady_clock::now());
+  return true;
+}
+
+// The program's import: read apart under the progress report, then committed.
+int stagedImport(const std::string& path, kordela::DrugTable& table) {
+  kordela::ListImport list(path);
+  list.read(readClock);
+  list.commit(table);
+  return list.lineCount();
+}
+
+// Rows written straight into the table as they are read, without a report.
+int directImport(const std::string& path, kordela::DrugTable& table) {
+  kordela::InputFile file(path);
+  int row = 0;
+  kordela::ListReader reader([&](const kordela::ListReader::Fields& fields) { table.setRow(++row, fields); });
+  std::vector<char> block(64 * 1024);
+  while (!reader.ended()) {
+    const std::size_t count = file.readSome(block);
+    if (count == 0) break;
+    reader.feed({block.data(), count});
+  }
+  reader.finish();
+  return row;
 }
 
 // The first import of the process, into a heap that no import has used yet, as
@@ -111,7 +127,7 @@ void BM_FirstImport(benchmark::State& state) {
     kordela::DrugTable table;
     table.prepare();
     const auto start = std::chrono::steady_clock::now();
-    const int lines = kordela::importList(list.path(), table);
+    const int lines = stagedImport(list.path(), table);
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 
     const double peak = statusBytes("VmHWM") - residentBefore;
@@ -120,12 +136,9 @@ void BM_FirstImport(benchmark::State& state) {
     for (int row = 1; row <= lines; ++row)
       for (int column = 0; column < kordela::DrugTable::kColumns; ++column)
         cellBytes += static_cast<double>(table.cell(column, row).size());
-    // A row of the store: its buffer's string object and fourteen 32-bit cell ends.
-    const double rowObjects = static_cast<double>(lines) * (sizeof(std::string) + 14 * sizeof(std::uint32_t));
 
     state.counters["file_MB"] = static_cast<double>(list.size()) / kMB;
     state.counters["cells_MB"] = cellBytes / kMB;
-    state.counters["rows_MB"] = rowObjects / kMB;
     state.counters["heap_MB"] = heap / kMB;
     state.counters["peak_rss_MB"] = peak / kMB;
   }
@@ -135,7 +148,8 @@ void BM_FirstImport(benchmark::State& state) {
 BENCHMARK(BM_FirstImport)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Repeated imports, each into a fresh table, the heap warm from the ones before.
-void BM_ImportList(benchmark::State& state) {
+template <int (*import)(const std::string&, kordela::DrugTable&)>
+void BM_Import(benchmark::State& state) {
   const GeneratedList& list = generatedList();
   std::optional<kordela::DrugTable> table;
   for (auto _ : state) {
@@ -143,12 +157,14 @@ void BM_ImportList(benchmark::State& state) {
     table.emplace();  // the previous table is freed outside the timing
     table->prepare();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(kordela::importList(list.path(), *table));
+    benchmark::DoNotOptimize(import(list.path(), *table));
   }
   state.SetBytesProcessed(state.iterations() * list.size());
   state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_ImportList)->Unit(benchmark::kMillisecond);
+// Side by side, in turns, so that both meet the same load of the machine.
+BENCHMARK(BM_Import<directImport>)->Name("BM_ImportDirect")->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Import<stagedImport>)->Name("BM_ImportStaged")->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The reading and splitting alone, without the cell store, to tell their share.
 void BM_SplitList(benchmark::State& state) {

@@ -19,6 +19,7 @@
 #include "widgets/error_report.h"
 #include "widgets/flat_tool_button.h"
 #include "widgets/labeled_edit.h"
+#include "widgets/read_progress_dialog.h"
 #include "widgets/status_bar.h"
 #include "widgets/string_grid.h"
 #include "widgets/up_down.h"
@@ -45,11 +46,7 @@ const DescriptionList& listOrEmpty(const std::unique_ptr<DescriptionList>& list)
 TTavrinForm::TTavrinForm(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_(prompter) {
   createControls();
   connectHandlers();
-  try {
-    FormCreate();
-  } catch (const std::exception& failure) {
-    reportError(failure.what());
-  }
+  runReporting([this] { FormCreate(); });
 }
 
 TTavrinForm::~TTavrinForm() = default;
@@ -131,8 +128,13 @@ void TTavrinForm::Button2Click() {
   showEditButtons();
   Label8->setText("czekaj");
   if (const auto chosen = prompter_.chooseFileToOpen()) {
-    const int lines = importList(*chosen, table_);
-    if (const auto warning = listOverflowMessage(lines, table_.rowCount() - 1)) prompter_.showMessage(*warning);
+    ListImport list(*chosen);
+    ReadProgressDialog progress(this, QStringLiteral(" Wczytywanie listy..."));
+    if (list.read(progress.reporter())) {  // false when stopped: the table stays as it was
+      list.commit(table_);
+      if (const auto warning = listOverflowMessage(list.lineCount(), table_.rowCount() - 1))
+        prompter_.showMessage(*warning);
+    }
   }
   Label8->setText("..");
 }
@@ -141,8 +143,8 @@ void TTavrinForm::StringGrid1MouseDown(QPoint pos) {
   const QPoint cell = StringGrid1->cellAt(pos);
   SectionLetter = sectionLetterOf(table_.cell(0, cell.y()));
   StatusBar1->setPanelText(kTitlePanel,
-                           " - " + fromCp1250(columnTitle(listOrEmpty(TitleList), SectionLetter, cell.x())));
-  Label10->setText("      " + fromCp1250(tableDescription(listOrEmpty(TableDescList), SectionLetter)));
+                           " - " + fromCp1250Capped(columnTitle(listOrEmpty(TitleList), SectionLetter, cell.x())));
+  Label10->setText("      " + fromCp1250Capped(tableDescription(listOrEmpty(TableDescList), SectionLetter)));
 }
 
 void TTavrinForm::StringGrid1MouseUp(QPoint pos) {
@@ -152,8 +154,8 @@ void TTavrinForm::StringGrid1MouseUp(QPoint pos) {
 
 void TTavrinForm::StringGrid2MouseUp(QPoint pos) {
   const int row = StringGrid2->cellAt(pos).y();
-  Memo1->setPlainText(fromCp1250(detailRowUngroupedTitle(listOrEmpty(TitleList), row)));
-  Memo1->setPlainText(fromCp1250(detailRowTitle(listOrEmpty(TitleList), SectionLetter, row)));
+  Memo1->setPlainText(fromCp1250Capped(detailRowUngroupedTitle(listOrEmpty(TitleList), row)));
+  Memo1->setPlainText(fromCp1250Capped(detailRowTitle(listOrEmpty(TitleList), SectionLetter, row)));
 }
 
 void TTavrinForm::UpDown1Click() { Label4->setText(QString::number(UpDown1->position())); }
@@ -183,8 +185,8 @@ void TTavrinForm::writeDetailLabelColumn() {
 
 void TTavrinForm::showDetailValues(int row) {
   const auto values = detailValues(table_, row);
-  for (int k = 1; k < static_cast<int>(values.size()); ++k) StringGrid2->setCellText(1, k, fromCp1250(values[k]));
-  StringGrid2->setCellText(1, 0, fromCp1250(values[0]));
+  for (int k = 1; k < static_cast<int>(values.size()); ++k) StringGrid2->setCellText(1, k, fromCp1250Capped(values[k]));
+  StringGrid2->setCellText(1, 0, fromCp1250Capped(values[0]));
 }
 
 void TTavrinForm::showSearchHit(int row) {

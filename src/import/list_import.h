@@ -1,16 +1,68 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/input_file.h"
+#include "store/packed_row.h"
 
 namespace kordela {
 
 class DrugTable;
 
-// Fills the drug table from a tab-separated list, one line per row from
-// row 1, the fourteen fields of a line going to columns 0 to 13 (all fourteen
-// written, the empty ones too). Streams the file: memory stays bounded by the
-// longest line. Returns the number of lines read. Opening and reading failures
-// throw InOutError; rows read before a failure keep their new values.
+// Told how far the reading has come (bytes read of the file's size at
+// opening) after every block; returns false to stop the reading.
+using ReadProgress = std::function<bool(std::uint64_t bytesRead, std::uint64_t fileSize)>;
+
+// The import of one tab-separated list, in steps that change the drug table
+// only at the very end:
+//   ListImport list(path);  // opens the file: regular files only
+//   list.read(progress);    // reads and splits it into new rows, kept apart
+//   list.commit(table);     // moves them into rows 1 to n
+// A failure (InOutError, std::bad_alloc) or a stop before commit() leaves the
+// table exactly as it was, and the new rows are freed at once.
+//
+// Line n of the list becomes row n, its fourteen fields columns 0 to 13 (all
+// fourteen written, the empty ones too); rows after the last line keep what
+// they held, and the table's row count stays.
+class ListImport {
+ public:
+  // Throws InOutError when the file cannot be opened or is not a regular file.
+  explicit ListImport(const std::string& path);
+
+  // Reads the whole list and closes the file. Returns false, with nothing
+  // kept, when `progress` asked to stop.
+  bool read(const ReadProgress& progress = {});
+  // The lines read, once read() has ended.
+  int lineCount() const noexcept { return lines_; }
+  // Rows 1 to lineCount() take the new lines; the import holds none afterwards.
+  void commit(DrugTable& table);
+
+ private:
+  void stage(const PackedRow::Cells& fields);
+  void discard() noexcept;
+
+  InputFile file_;
+  std::vector<PackedRow> rows_;
+  std::size_t stagedBytes_ = 0;
+  int lines_ = 0;
+};
+
+// Every step at once, without progress: opens, reads and commits the list.
+// Returns the number of lines read.
 int importList(const std::string& path, DrugTable& table);
+
+// Tests only: while it lives, the import's new rows fail with std::bad_alloc
+// once their allocations would pass `bytes` in all.
+class ScopedStagingLimit {
+ public:
+  explicit ScopedStagingLimit(std::size_t bytes);
+  ~ScopedStagingLimit();
+  ScopedStagingLimit(const ScopedStagingLimit&) = delete;
+  ScopedStagingLimit& operator=(const ScopedStagingLimit&) = delete;
+};
 
 }  // namespace kordela

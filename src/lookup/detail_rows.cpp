@@ -10,12 +10,12 @@ std::array<std::string_view, 14> detailLabelColumn() {
   return {"  Nr kol.", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12", "13", "14"};
 }
 
-std::array<std::string, 15> detailValues(const DrugTable& table, int row) {
-  std::array<std::string, 15> values;
+DetailColumn detailValues(const DrugTable& table, int row) {
+  DetailColumn column;
   // Column 14 lies past the table's last column and reads as empty text.
-  for (int k = 1; k <= 14; ++k) values[k] = table.cell(k, row);
-  values[0] = std::string("  Dane dla leku z wybranego wiersza Nr - ").append(table.cell(0, row));
-  return values;
+  for (int k = 1; k <= 14; ++k) column.values[k] = table.cell(k, row);
+  column.heading = std::string("  Dane dla leku z wybranego wiersza Nr - ").append(table.cell(0, row));
+  return column;
 }
 
 const std::string& detailRowUngroupedTitle(const DescriptionList& titles, int detailRow) {

@@ -11,14 +11,33 @@
 
 namespace kordela {
 
-InputFile::InputFile(const std::string& path) : path_(path) {
-  fd_ = sysCalls().open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd_ < 0) throw inOutErrorFromErrno(errno, path);
+namespace {
+
+bool isOtherThanRegularFile(const std::string& path) {
   struct stat info {};
-  if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+  return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+// Opened without blocking, so that a FIFO without a writer is turned away
+// instead of holding the window until some other program writes to it.
+InputFile::InputFile(const std::string& path) : path_(path) {
+  fd_ = sysCalls().open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+  if (fd_ < 0) {
+    const int err = errno;
+    if (isOtherThanRegularFile(path)) throw InOutError(io::kAccessDenied);  // a socket gives ENXIO
+    throw inOutErrorFromErrno(err, path);
+  }
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
     close();
     throw InOutError(io::kAccessDenied);
   }
+  size_ = static_cast<std::uint64_t>(info.st_size);
+  // Reads then wait for the disk as before, also where a file system passes
+  // the flag on (network and user-space file systems).
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
 InputFile::~InputFile() { close(); }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
 namespace kordela {
 
 // A text file opened for reading only, read in blocks. Opening and reading
-// failures throw InOutError with the runtime's error numbers.
+// failures throw InOutError with the runtime's error numbers. Only a regular
+// file opens: a folder, FIFO, device or socket gives "File access denied" at
+// once, without waiting for a writer or reading without end.
 class InputFile {
  public:
   explicit InputFile(const std::string& path);
@@ -17,11 +20,14 @@ class InputFile {
 
   // Reads up to buffer.size() bytes; 0 at the end of the file.
   std::size_t readSome(std::span<char> buffer);
+  // The file's size in bytes when it was opened.
+  std::uint64_t size() const noexcept { return size_; }
   void close() noexcept;
 
  private:
   int fd_ = -1;
   std::string path_;
+  std::uint64_t size_ = 0;
 };
 
 // The whole content of a file opened by name for reading, other writers

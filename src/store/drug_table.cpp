@@ -6,18 +6,7 @@
 
 namespace kordela {
 
-std::string_view DrugTable::Row::cell(int column) const {
-  const std::uint32_t begin = column == 0 ? 0 : ends[column - 1];
-  return std::string_view(bytes).substr(begin, ends[column] - begin);
-}
-
-void DrugTable::Row::set(int column, std::string_view text) {
-  const std::uint32_t begin = column == 0 ? 0 : ends[column - 1];
-  const std::uint32_t oldLength = ends[column] - begin;
-  bytes.replace(begin, oldLength, text);
-  const auto delta = static_cast<std::uint32_t>(text.size() - oldLength);  // wraps as intended
-  for (int c = column; c < kColumns; ++c) ends[c] += delta;
-}
+static_assert(PackedRow::kCells == DrugTable::kColumns, "one packed cell per table column");
 
 DrugTable::DrugTable() = default;
 
@@ -32,7 +21,7 @@ void DrugTable::checkIndex(int column, int row) {
   if (column < 0) throw ListIndexError(column);
 }
 
-DrugTable::Row& DrugTable::rowForWriting(int row) {
+PackedRow& DrugTable::rowForWriting(int row) {
   if (static_cast<std::size_t>(row) >= rows_.size()) rows_.resize(static_cast<std::size_t>(row) + 1);
   return rows_[static_cast<std::size_t>(row)];
 }
@@ -63,17 +52,20 @@ void DrugTable::setCell(int column, int row, std::string_view text) {
 
 void DrugTable::setRow(int row, const std::array<std::string_view, kColumns>& cells) {
   checkIndex(0, row);
-  Row& target = rowForWriting(row);
-  std::uint32_t end = 0;
-  for (int c = 0; c < kColumns; ++c) {
-    end += static_cast<std::uint32_t>(cells[c].size());
-    target.ends[c] = end;
-  }
-  // One allocation of the row's exact size: an import writes every row once.
-  target.bytes.clear();
-  target.bytes.reserve(end);
-  for (const std::string_view text : cells) target.bytes.append(text);
+  PackedRow packed(cells);  // before the old row is freed: the cells may lie in it
+  rowForWriting(row) = std::move(packed);
   if (observer_ && row < rowCount_) observer_->rowsChanged(row, row);
+}
+
+void DrugTable::takeRows(int firstRow, std::vector<PackedRow>&& rows) {
+  checkIndex(0, firstRow);
+  if (rows.empty()) return;
+  const int lastRow = firstRow + static_cast<int>(rows.size()) - 1;
+  rowForWriting(lastRow);
+  auto target = rows_.begin() + firstRow;
+  for (PackedRow& row : rows) *target++ = std::move(row);
+  std::vector<PackedRow>().swap(rows);
+  if (observer_ && firstRow < rowCount_) observer_->rowsChanged(firstRow, std::min(lastRow, rowCount_ - 1));
 }
 
 void DrugTable::setOptions(GridOptions options) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/grid_options.h"
+#include "store/packed_row.h"
 
 namespace kordela {
 
@@ -46,6 +47,9 @@ class DrugTable {
   void setCell(int column, int row, std::string_view text);
   // Writes columns 0 to 13 of one row at once, as fourteen setCell calls would.
   void setRow(int row, const std::array<std::string_view, kColumns>& cells);
+  // Moves rows built apart into rows firstRow, firstRow + 1, ... in one step,
+  // freeing each replaced row as it goes; later rows and the row count stay.
+  void takeRows(int firstRow, std::vector<PackedRow>&& rows);
 
   GridOptions options() const noexcept { return options_; }
   // Setting the set already in force changes nothing.
@@ -54,23 +58,15 @@ class DrugTable {
   void setObserver(Observer* observer) noexcept { observer_ = observer; }
 
  private:
-  // One row's fourteen cells, kept in one buffer.
-  struct Row {
-    std::string bytes;
-    std::array<std::uint32_t, kColumns> ends{};
-    std::string_view cell(int column) const;
-    void set(int column, std::string_view text);
-  };
-
   static void checkIndex(int column, int row);
-  Row& rowForWriting(int row);
+  PackedRow& rowForWriting(int row);
   bool inView(int column, int row) const noexcept {
     return column < columnCount_ && row < rowCount_;
   }
 
   int columnCount_ = 5;  // the platform's defaults until prepare()
   int rowCount_ = 5;
-  std::vector<Row> rows_;
+  std::vector<PackedRow> rows_;
   std::map<std::pair<int, int>, std::string> beyondColumns_;  // (row, column) for columns >= 14
   GridOptions options_ = kBrowseOptions;
   Observer* observer_ = nullptr;

@@ -40,6 +40,8 @@ QString fromCp1250(std::string_view bytes) {
   return text;
 }
 
+QString fromCp1250Capped(std::string_view bytes) { return fromCp1250(bytes.substr(0, kDisplayedBytes)); }
+
 std::optional<std::string> toCp1250(const QString& text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));

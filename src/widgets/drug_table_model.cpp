@@ -24,7 +24,7 @@ DrugTableModel::DrugTableModel(DrugTable& table, QObject* parent)
 DrugTableModel::~DrugTableModel() { table_.setObserver(nullptr); }
 
 QString DrugTableModel::cellText(int column, int row) const {
-  return fromCp1250(table_.cell(column, row));
+  return fromCp1250Capped(table_.cell(column, row));
 }
 
 int DrugTableModel::rowCount(const QModelIndex& parent) const {

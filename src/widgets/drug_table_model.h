@@ -22,7 +22,8 @@ class DrugTableModel : public QAbstractTableModel, private DrugTable::Observer {
   ~DrugTableModel() override;
 
   const DrugTable& table() const { return table_; }
-  // The display text of any table cell, fixed cells included.
+  // The display text of any table cell, fixed cells included, cut to the
+  // bytes display ever converts.
   QString cellText(int column, int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;

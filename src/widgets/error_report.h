@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <new>
 #include <string_view>
 
 namespace kordela {
@@ -24,6 +25,8 @@ void reportError(std::string_view what);
 ErrorReporter setErrorReporter(ErrorReporter reporter);
 
 inline constexpr std::string_view kUnknownFailure = "Unknown exception";
+// The runtime's text for a failed allocation.
+inline constexpr std::string_view kOutOfMemory = "Out of memory";
 
 // Runs a handler and reports what it throws. Handlers run through this, so
 // that their failures never unwind through Qt's own frames: Qt's widget
@@ -33,6 +36,8 @@ template <class Handler>
 void runReporting(Handler&& handler) {
   try {
     handler();
+  } catch (const std::bad_alloc&) {
+    reportError(kOutOfMemory);
   } catch (const std::exception& failure) {
     reportError(failure.what());
   } catch (...) {

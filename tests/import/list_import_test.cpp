@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <future>
+#include <new>
 #include <ostream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/sys_calls.h"
@@ -60,57 +70,59 @@ TEST_F(ListImportTest, LinesPastTheLastTableRowAreStoredBeyondIt) {
   EXPECT_EQ(table.cell(0, 3101), "");
 }
 
-struct OpenFailure {
-  const char* name;
-  std::string (*prepare)(const test::TempDir& folder);
-  const char* text;
+// Everything a failed or stopped import must leave as it was: the row count
+// and the bytes of every cell in rows 0 to lastRow.
+struct TableSnapshot {
+  int rowCount = 0;
+  std::vector<std::string> cells;
+  bool operator==(const TableSnapshot&) const = default;
 };
 
-const OpenFailure kOpenFailures[] = {
-    {"MissingFile", [](const test::TempDir& f) { return f.file("missing.txt"); }, "File not found"},
-    {"MissingFolder", [](const test::TempDir& f) { return f.file("missing/list.txt"); }, "Invalid filename"},
-    {"Folder",
-     [](const test::TempDir& f) {
-       std::filesystem::create_directory(f.file("folder"));
-       return f.file("folder");
-     },
-     "File access denied"},
-    {"Unreadable",
-     [](const test::TempDir& f) {
-       const std::string path = f.write("locked.txt", "a\n");
-       ::chmod(path.c_str(), 0);
-       return path;
-     },
-     "File access denied"},
-};
-
-void PrintTo(const OpenFailure& failure, std::ostream* out) { *out << failure.name; }
-
-class ListImportOpenFailureTest : public ListImportTest, public testing::WithParamInterface<OpenFailure> {};
-
-TEST_P(ListImportOpenFailureTest, ReportsTheRuntimeTextAndLeavesTheTable) {
-  const OpenFailure& failure = GetParam();
-  if (std::string(failure.name) == "Unreadable" && ::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  fillOldRows(table, 1);
-  const std::string path = failure.prepare(folder);
-
-  try {
-    importList(path, table);
-    FAIL() << "no error";
-  } catch (const InOutError& error) {
-    EXPECT_STREQ(error.what(), failure.text);
-  }
-  EXPECT_EQ(table.cell(0, 1), oldCell(0, 1));
+TableSnapshot snapshotOf(const DrugTable& table, int lastRow) {
+  TableSnapshot snapshot{table.rowCount(), {}};
+  for (int row = 0; row <= lastRow; ++row)
+    for (int column = 0; column < DrugTable::kColumns; ++column) snapshot.cells.emplace_back(table.cell(column, row));
+  return snapshot;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ListImportOpenFailureTest, testing::ValuesIn(kOpenFailures),
-                         [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
+std::size_t openDescriptorCount() {
+  const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+  return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+}
 
-// Reads at most five bytes at a time and fails on the second read.
-struct FailingSecondRead {
+TEST_F(ListImportTest, ReadingLeavesTheTableUntilTheCommitAndReportsTheBytesRead) {
+  fillOldRows(table, 2);
+  std::string list;
+  for (int n = 1; n <= 20'000; ++n) list += "line " + std::to_string(n) + "\tvalue\n";
+  const std::string path = folder.write("list.txt", list);
+  const TableSnapshot before = snapshotOf(table, 20'001);
+
+  ListImport import(path);
+  std::vector<std::uint64_t> reported;
+  EXPECT_TRUE(import.read([&](std::uint64_t bytesRead, std::uint64_t fileSize) {
+    EXPECT_EQ(fileSize, list.size());
+    reported.push_back(bytesRead);
+    return true;
+  }));
+  EXPECT_EQ(snapshotOf(table, 20'001), before);
+  ASSERT_GT(reported.size(), 1u) << "one report per block";
+  EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+  EXPECT_EQ(reported.back(), list.size());
+
+  import.commit(table);
+  EXPECT_EQ(import.lineCount(), 20'000);
+  EXPECT_EQ(table.rowCount(), DrugTable::kRows);
+  EXPECT_EQ(table.cell(0, 1), "line 1");
+  EXPECT_EQ(table.cell(1, 20'000), "value");
+  EXPECT_EQ(table.cell(0, 20'001), "");
+}
+
+// Reads at most five bytes at a time and fails on the read numbered `failingRead`.
+struct FailingRead {
   static inline int reads = 0;
+  static inline int failingRead = 0;
   static ssize_t read(int fd, void* buffer, size_t count) {
-    if (++reads == 2) {
+    if (++reads == failingRead) {
       errno = ENXIO;
       return -1;
     }
@@ -118,34 +130,142 @@ struct FailingSecondRead {
   }
 };
 
-std::size_t openDescriptorCount() {
-  const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
-  return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
-}
+struct ImportFailure {
+  const char* name;
+  // Runs the import of `path` into `table` in the way that fails.
+  void (*run)(const std::string& path, DrugTable& table);
+};
 
-TEST_F(ListImportTest, ReadFailureKeepsTheLinesReadAndClosesTheFile) {
+void PrintTo(const ImportFailure& failure, std::ostream* out) { *out << failure.name; }
+
+const ImportFailure kImportFailures[] = {
+    {"ReadErrorAfterTwoLines",
+     [](const std::string& path, DrugTable& table) {
+       SysCalls calls = realSysCalls();
+       calls.read = FailingRead::read;
+       FailingRead::reads = 0;
+       FailingRead::failingRead = 3;  // "a\nb\nc" read: two whole lines and part of a third
+       ScopedSysCalls failing(calls);
+       try {
+         importList(path, table);
+         ADD_FAILURE() << "no error";
+       } catch (const InOutError& error) {
+         EXPECT_STREQ(error.what(), "I/O error 6");
+       }
+     }},
+    {"OutOfMemoryAfterTwoLines",
+     [](const std::string& path, DrugTable& table) {
+       ScopedStagingLimit limit(2 * PackedRow::allocationSize({"a"}));
+       EXPECT_THROW(importList(path, table), std::bad_alloc);
+     }},
+    {"StoppedByTheProgress",
+     [](const std::string& path, DrugTable& table) {
+       SysCalls calls = realSysCalls();
+       calls.read = FailingRead::read;  // five bytes a read, so that the stop comes between lines
+       FailingRead::reads = 0;
+       FailingRead::failingRead = 0;
+       ScopedSysCalls shortReads(calls);
+       ListImport import(path);
+       int reports = 0;
+       EXPECT_FALSE(import.read([&](std::uint64_t, std::uint64_t) { return ++reports < 2; }));
+       EXPECT_EQ(import.lineCount(), 0);
+       import.commit(table);  // holds nothing after the stop
+     }},
+};
+
+class ListImportFailureTest : public ListImportTest, public testing::WithParamInterface<ImportFailure> {};
+
+TEST_P(ListImportFailureTest, LeavesTheTableByteEqualAndClosesTheFile) {
   fillOldRows(table, 4);
-  const std::string path = folder.write("list.txt", "a\nb\nc\nd\n");
+  table.setCell(3, 6, std::string(70'000, 'x'));  // a row of long text among the short ones
+  const std::string path = folder.write("list.txt", "a\nb\nc\nd\ne\nf\ng\n");
+  const TableSnapshot before = snapshotOf(table, 10);
   const std::size_t openBefore = openDescriptorCount();
-  SysCalls calls = realSysCalls();
-  calls.read = FailingSecondRead::read;
-  FailingSecondRead::reads = 0;
-  {
-    ScopedSysCalls failing(calls);
-    try {
-      importList(path, table);
-      FAIL() << "no error";
-    } catch (const InOutError& error) {
-      EXPECT_STREQ(error.what(), "I/O error 6");
-    }
-  }
+
+  GetParam().run(path, table);
 
   EXPECT_EQ(openDescriptorCount(), openBefore);
-  EXPECT_EQ(table.cell(0, 1), "a");
-  EXPECT_EQ(table.cell(0, 2), "b");
-  EXPECT_EQ(table.cell(0, 3), oldCell(0, 3)) << "the line cut by the failure is not written";
-  EXPECT_EQ(table.cell(0, 4), oldCell(0, 4));
+  EXPECT_EQ(snapshotOf(table, 10), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, ListImportFailureTest, testing::ValuesIn(kImportFailures),
+                         [](const testing::TestParamInfo<ImportFailure>& info) { return info.param.name; });
+
+struct OpenFailure {
+  const char* name;
+  std::string (*prepare)(const test::TempDir& folder);
+  const char* text;
+};
+
+std::string makeFolder(const test::TempDir& f) {
+  std::filesystem::create_directory(f.file("folder"));
+  return f.file("folder");
+}
+
+std::string makeFifo(const test::TempDir& f) {
+  const std::string path = f.file("fifo");
+  if (::mkfifo(path.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo: " << std::strerror(errno);
+  return path;
+}
+
+std::string makeSocket(const test::TempDir& f) {
+  const std::string path = f.file("socket");
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    ADD_FAILURE() << "bind: " << std::strerror(errno);
+  ::close(fd);  // the socket file stays
+  return path;
+}
+
+const OpenFailure kOpenFailures[] = {
+    {"MissingFile", [](const test::TempDir& f) { return f.file("missing.txt"); }, "File not found"},
+    {"MissingFolder", [](const test::TempDir& f) { return f.file("missing/list.txt"); }, "Invalid filename"},
+    {"Folder", makeFolder, "File access denied"},
+    {"Unreadable",
+     [](const test::TempDir& f) {
+       const std::string path = f.write("locked.txt", "a\n");
+       ::chmod(path.c_str(), 0);
+       return path;
+     },
+     "File access denied"},
+    {"FifoWithoutWriter", makeFifo, "File access denied"},
+    {"Socket", makeSocket, "File access denied"},
+    {"EndlessDevice", [](const test::TempDir&) { return std::string("/dev/zero"); }, "File access denied"},
+};
+
+void PrintTo(const OpenFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class ListImportOpenFailureTest : public ListImportTest, public testing::WithParamInterface<OpenFailure> {};
+
+TEST_P(ListImportOpenFailureTest, ReportsTheRuntimeTextAtOnceAndLeavesTheTable) {
+  const OpenFailure& failure = GetParam();
+  if (std::string(failure.name) == "Unreadable" && ::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  fillOldRows(table, 1);
+  const std::string path = failure.prepare(folder);
+
+  auto opening = std::async(std::launch::async, [&]() -> std::string {
+    try {
+      importList(path, table);
+      return "no error";
+    } catch (const InOutError& error) {
+      return error.what();
+    }
+  });
+  if (opening.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
+    // Lets a reader held by a FIFO go, so that the test ends.
+    const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    ADD_FAILURE() << "the open waited";
+  }
+  EXPECT_EQ(opening.get(), failure.text);
+  EXPECT_EQ(table.cell(0, 1), oldCell(0, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ListImportOpenFailureTest, testing::ValuesIn(kOpenFailures),
+                         [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kordela

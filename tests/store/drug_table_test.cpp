@@ -89,6 +89,52 @@ TEST_F(DrugTableTest, SetRowReplacesAllFourteenCells) {
   EXPECT_EQ(table.cell(13, 4), "");
 }
 
+// A row's cells are packed with 16-bit ends up to 64 KiB of text and 32-bit
+// ends beyond; a change that crosses the limit either way keeps every cell.
+TEST_F(DrugTableTest, RowsKeepTheirCellsAcrossTheShortRowLimit) {
+  const std::string nearLimit(65'535 - 2, 'n');
+  table.setRow(9, {"a", nearLimit, "", "", "", "", "", "", "", "", "", "", "", "z"});
+  table.setCell(5, 9, "x");  // 65,536 bytes: the ends widen
+  EXPECT_EQ(table.cell(0, 9), "a");
+  EXPECT_EQ(table.cell(1, 9), nearLimit);
+  EXPECT_EQ(table.cell(5, 9), "x");
+  EXPECT_EQ(table.cell(13, 9), "z");
+  table.setCell(2, 9, table.cell(1, 9));  // text from the row itself
+  EXPECT_EQ(table.cell(2, 9), nearLimit);
+  table.setCell(1, 9, "");
+  table.setCell(2, 9, "");  // short again
+  EXPECT_EQ(table.cell(0, 9), "a");
+  EXPECT_EQ(table.cell(2, 9), "");
+  EXPECT_EQ(table.cell(5, 9), "x");
+  EXPECT_EQ(table.cell(13, 9), "z");
+}
+
+TEST_F(DrugTableTest, TakenRowsReplaceTheirRowsAndKeepTheRest) {
+  for (int row = 1; row <= 3; ++row) table.setCell(4, row, "old");
+  table.setCell(0, 3001, "beyond");
+  RecordingObserver observer;
+  table.setObserver(&observer);
+  std::vector<PackedRow> rows;
+  rows.emplace_back(PackedRow::Cells{"new 1"});
+  rows.emplace_back(PackedRow::Cells{});
+  table.takeRows(1, std::move(rows));
+  EXPECT_EQ(table.cell(0, 1), "new 1");
+  EXPECT_EQ(table.cell(4, 1), "");
+  EXPECT_EQ(table.cell(4, 2), "");
+  EXPECT_EQ(table.cell(4, 3), "old");
+  EXPECT_EQ(table.rowCount(), 3000);
+  EXPECT_EQ(observer.events, (std::vector<std::string>{"rows 1-2"}));
+
+  observer.events.clear();
+  std::vector<PackedRow> longList(3005);
+  longList[3000] = PackedRow(PackedRow::Cells{"row 3001"});
+  table.takeRows(1, std::move(longList));
+  EXPECT_EQ(table.cell(0, 3001), "row 3001");
+  EXPECT_EQ(table.cell(0, 3005), "");
+  EXPECT_EQ(table.rowCount(), 3000);
+  EXPECT_EQ(observer.events, (std::vector<std::string>{"rows 1-2999"})) << "only rows in view are reported";
+}
+
 TEST_F(DrugTableTest, OptionSetsAndTheirMembers) {
   EXPECT_EQ(kBrowseOptions.bits(), 5279);
   EXPECT_EQ(kSavedOptions.bits(), 22703);

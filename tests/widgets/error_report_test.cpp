@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,13 +80,15 @@ TEST_F(ReportTest, TheApplicationReportsWhatLeavesAnEventHandler) {
   ASSERT_NE(dynamic_cast<Application*>(QCoreApplication::instance()), nullptr);
   FailingReceiver error([] { throw Error("I/O error 103"); });
   FailingReceiver anything([] { throw 42; });
+  FailingReceiver allocation([] { throw std::bad_alloc(); });
   FailingReceiver none([] {});
   QEvent event(QEvent::User);
 
   QCoreApplication::sendEvent(&error, &event);
   QCoreApplication::sendEvent(&anything, &event);
+  QCoreApplication::sendEvent(&allocation, &event);
   EXPECT_TRUE(QCoreApplication::sendEvent(&none, &event));
-  EXPECT_EQ(reports, (std::vector<std::string>{"I/O error 103", std::string(kUnknownFailure)}));
+  EXPECT_EQ(reports, (std::vector<std::string>{"I/O error 103", std::string(kUnknownFailure), "Out of memory"}));
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+
+#include "form_fixture.h"
+#include "support/qstring_printer.h"
+#include "import/list_import.h"
+#include "widgets/read_progress_dialog.h"
+
+namespace kordela::test {
+namespace {
+
+using std::chrono::milliseconds;
+
+// A clock that moves on by a fixed step every time it is read.
+class SteppingClock {
+ public:
+  explicit SteppingClock(milliseconds step)
+      : previous_(ReadProgressDialog::setClock([this] { return now_ += step_; })), step_(step) {}
+  ~SteppingClock() { ReadProgressDialog::setClock(previous_); }
+
+ private:
+  ReadProgressDialog::Clock previous_;
+  milliseconds step_;
+  std::chrono::steady_clock::time_point now_;
+};
+
+// What the user saw of the progress dialog, and the press of its button.
+struct DialogWatch {
+  int timesSeen = 0;
+  QString label;
+  QString buttonText;
+  int maximum = 0;
+  int value = 0;
+};
+
+class ImportTest : public FormTest {
+ protected:
+  void SetUp() override {
+    form = startWithAllFiles();
+    for (int row = 1; row <= 3; ++row) form->drugTable().setRow(row, {"old", std::to_string(row)});
+  }
+
+  // A list of `lines` lines of about 40 bytes, chosen in the file dialog.
+  void chooseList(int lines) {
+    std::string list;
+    for (int n = 1; n <= lines; ++n) list += std::to_string(n) + "\tParacetamolum\t500 mg\t20 tabl.\r\n";
+    user.chosenFile = dir.write("list.txt", list);
+  }
+
+  // Runs the import while a timer looks at the progress dialog whenever the
+  // window's events are processed, and presses "Przerwij" when told to.
+  DialogWatch importWatchingTheDialog(bool pressStop) {
+    DialogWatch watch;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      auto* dialog = form->findChild<QProgressDialog*>();
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      ++watch.timesSeen;
+      watch.label = dialog->labelText();
+      watch.maximum = dialog->maximum();
+      watch.value = dialog->value();
+      auto* button = dialog->findChild<QPushButton*>();
+      if (button == nullptr) return;
+      watch.buttonText = button->text();
+      if (pressStop) button->click();
+    });
+    timer.start();
+    form->Button2->click();
+    return watch;
+  }
+
+  std::unique_ptr<TTavrinForm> form;
+};
+
+TEST_F(ImportTest, ALongImportShowsTheProgressAndPrzerwijStopsItWithTheTableAsItWas) {
+  SteppingClock clock(milliseconds(100));  // half a second after five blocks
+  chooseList(50'000);                      // about 2 MB: some thirty blocks
+
+  const DialogWatch watch = importWatchingTheDialog(true);
+
+  EXPECT_EQ(watch.timesSeen, 1);
+  EXPECT_EQ(watch.label, " Wczytywanie listy...");
+  EXPECT_EQ(watch.buttonText, "Przerwij");
+  EXPECT_GT(watch.value, 0);
+  EXPECT_LT(watch.value, watch.maximum);
+  EXPECT_EQ(form->drugTable().cell(0, 1), "old");
+  EXPECT_EQ(form->drugTable().cell(1, 3), "3");
+  EXPECT_EQ(form->drugTable().cell(0, 4), "");
+  EXPECT_EQ(form->Label8->text(), "..");
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(user.log, (std::vector<std::string>{"choose file"})) << "no overflow message after a stop";
+  EXPECT_EQ(form->findChild<QProgressDialog*>(), nullptr) << "the dialog goes with the import";
+}
+
+TEST_F(ImportTest, ALongImportThatGoesOnEndsAsAnyImport) {
+  SteppingClock clock(milliseconds(100));
+  chooseList(50'000);
+
+  const DialogWatch watch = importWatchingTheDialog(false);
+
+  EXPECT_GE(watch.timesSeen, 1);
+  EXPECT_EQ(form->drugTable().cell(0, 1), "1");
+  EXPECT_EQ(form->drugTable().cell(0, 2999), "2999");
+  EXPECT_EQ(form->Label8->text(), "..");
+  ASSERT_EQ(user.log.size(), 2u);
+  EXPECT_TRUE(user.log[1].starts_with("message: Lista ma 50000 pozycji")) << user.log[1];
+  EXPECT_EQ(form->findChild<QProgressDialog*>(), nullptr);
+}
+
+TEST_F(ImportTest, AShortImportShowsNoProgress) {
+  chooseList(3);  // the steady clock: a few microseconds
+
+  const DialogWatch watch = importWatchingTheDialog(true);
+
+  EXPECT_EQ(watch.timesSeen, 0);
+  EXPECT_EQ(form->drugTable().cell(0, 1), "1");
+  EXPECT_EQ(form->Label8->text(), "..");
+}
+
+TEST_F(ImportTest, RunningOutOfMemoryIsReportedAndLeavesTheTable) {
+  chooseList(100);
+  ScopedStagingLimit limit(50 * PackedRow::allocationSize({"1", "Paracetamolum", "500 mg", "20 tabl."}));
+
+  form->Button2->click();
+
+  EXPECT_EQ(reports, (std::vector<std::string>{"Out of memory"}));
+  EXPECT_EQ(form->drugTable().cell(0, 1), "old");
+  EXPECT_EQ(form->drugTable().cell(0, 4), "");
+  EXPECT_EQ(form->Label8->text(), "czekaj");
+  EXPECT_TRUE(form->SButton_Wczytaj->isVisibleTo(form.get()));
+
+  chooseList(2);
+  form->Button2->click();  // the program goes on
+  EXPECT_EQ(form->drugTable().cell(0, 2), "2");
+  EXPECT_EQ(form->Label8->text(), "..");
+}
+
+}  // namespace
+}  // namespace kordela::test
