@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/file_descriptor.h"
+
 namespace kordela {
 
 // A text file opened for reading only, read in blocks. Opening and reading
@@ -11,17 +13,15 @@ namespace kordela {
 class InputFile {
  public:
   explicit InputFile(const std::string& path);
-  ~InputFile();
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
 
-  // Reads up to buffer.size() bytes; 0 at the end of the file.
+  // Reads up to buffer.size() bytes; 0 at the end of the file. A failure
+  // after some bytes arrived is thrown by the next call.
   std::size_t readSome(std::span<char> buffer);
   void close() noexcept;
 
  private:
-  int fd_ = -1;
-  std::string path_;
+  FileDescriptor file_;
+  int pendingError_ = 0;
 };
 
 // The whole content of a file opened by name for reading, other writers

@@ -1,6 +1,7 @@
 #include "store/record_store.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
@@ -104,9 +105,8 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
   // either the previous table or the new one.
   tempFile_.write(bytes);
   tempFile_.flush();
-  replaceFile(kTempFileName, kRecordFileName);
-  recordFile_.reset(kRecordFileName);
-  recordFile_.seek(recordFile_.recordCount());
+  tempFile_.moveTo(kRecordFileName);
+  recordFile_ = std::move(tempFile_);
 
   // The temporary file again holds the table as last saved.
   tempFile_.rewrite(kTempFileName);

@@ -94,14 +94,18 @@ TEST_F(RecordFileTest, AShortWriteIsDiskFullAndKeepsTheWholeRecordsWritten) {
   EXPECT_EQ(file.recordCount(), 1);
 }
 
-TEST_F(RecordFileTest, ReplaceFileRenamesInOneStep) {
-  test::writeFile(dir / "new", "new");
+TEST_F(RecordFileTest, MoveToRenamesTheOpenFileInOneStep) {
   test::writeFile(dir / "old", "old");
-  replaceFile(path("new"), path("old"));
-  EXPECT_EQ(test::readFile(dir / "old"), "new");
+  file.rewrite(path("new"));
+  file.write(std::string_view("new!"));
+  file.moveTo(path("old"));
+  EXPECT_EQ(test::readFile(dir / "old"), "new!");
   EXPECT_FALSE(std::filesystem::exists(dir / "new"));
+  EXPECT_EQ(file.name(), path("old"));
+  EXPECT_EQ(file.position(), 1);
   test::FailingSysCalls failing({.failingRename = 0});
-  EXPECT_EQ(errorText([&] { replaceFile(path("old"), path("other")); }), "I/O error 5");
+  EXPECT_EQ(errorText([&] { file.moveTo(path("other")); }), "I/O error 5");
+  EXPECT_TRUE(std::filesystem::exists(dir / "old"));
 }
 
 TEST_F(RecordFileTest, ReadWholeFileNamesTheFileItCannotOpen) {

@@ -50,7 +50,12 @@ int fakeRename(const char* from, const char* to) {
 SysCalls installing(const FaultPlan& newPlan) {
   plan = newPlan;
   counted = {};
-  return SysCalls{fakeOpen, realSysCalls().read, fakeWrite, fakeFsync, fakeRename};
+  SysCalls calls = realSysCalls();
+  calls.open = fakeOpen;
+  calls.write = fakeWrite;
+  calls.fsync = fakeFsync;
+  calls.rename = fakeRename;
+  return calls;
 }
 
 }  // namespace
