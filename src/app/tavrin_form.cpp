@@ -74,8 +74,7 @@ void TTavrinForm::FormCreate() {
   TitleList->loadFromFile(kTitleFileName);
   TableDescList = std::make_unique<DescriptionList>();
   TableDescList->loadFromFile(kTableDescFileName);
-  store_.openTempFileAtStartup(prompter_);
-  store_.openRecordFileAtStartup(prompter_, *this);
+  store_.openAtStartup(prompter_, *this);
 }
 
 void TTavrinForm::SpeedButton3Click() {
@@ -196,6 +195,6 @@ void TTavrinForm::showSearchHit(int row) {
 
 void TTavrinForm::hideLoadButton() { SpeedButton3->hide(); }
 
-void TTavrinForm::setBusyCaption(std::string_view caption) { Label8->setText(fromCp1250(caption)); }
+void TTavrinForm::setBusy(bool busy) { Label8->setText(busy ? "czekaj" : ".."); }
 
 }  // namespace kordela

@@ -19,8 +19,6 @@ constexpr std::string_view kNoRecordFileMessage =
 constexpr std::string_view kFirstSaveMessage = " Plik lek\xF3w zapisujemy po raz 1-szy";
 constexpr std::string_view kConfirmSaveQuestion =
     "UWAGA! je\xBF" "eli mam zapisac tabele do pliku, kliknij Ok";
-constexpr std::string_view kBusyCaption = "czekaj";
-constexpr std::string_view kIdleCaption = "..";
 
 constexpr std::size_t kRecordsPerRead = 256;
 
@@ -89,7 +87,7 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
 
   try {
     recordFile_.reset(kRecordFileName);
-    screen.setBusyCaption(kBusyCaption);
+    screen.setBusy(true);
   } catch (const InOutError& error) {
     if (!isMissing(error)) throw;  // an existing record file is never emptied
     prompter.showMessage(kFirstSaveMessage);
@@ -112,7 +110,7 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
   tempFile_.rewrite(kTempFileName);
   tempFile_.write(bytes);
 
-  screen.setBusyCaption(kIdleCaption);
+  screen.setBusy(false);
   table.setOptions(kSavedOptions);
   return true;
 }

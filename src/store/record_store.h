@@ -15,7 +15,8 @@ class RecordStoreScreen {
  public:
   virtual ~RecordStoreScreen() = default;
   virtual void hideLoadButton() = 0;
-  virtual void setBusyCaption(std::string_view caption) = 0;
+  // Busy while a save writes the files; idle again once it is complete.
+  virtual void setBusy(bool busy) = 0;
 };
 
 // The stored drug table: "Tavrin.Tbx" (the record file) and "Temp.Tbx"
@@ -31,8 +32,6 @@ class RecordStore {
   // Start-up: opens "Temp.Tbx" or creates it after a message, then
   // "Tavrin.Tbx", creating it after a message only when it is missing.
   void openAtStartup(Prompter& prompter, RecordStoreScreen& screen);
-  void openTempFileAtStartup(Prompter& prompter);
-  void openRecordFileAtStartup(Prompter& prompter, RecordStoreScreen& screen);
 
   // Reads every record from the record file's current position to its end
   // into table rows 1 onwards. Returns normally only when all were read.
@@ -47,6 +46,9 @@ class RecordStore {
   RecordFile& tempFile() noexcept { return tempFile_; }
 
  private:
+  void openTempFileAtStartup(Prompter& prompter);
+  void openRecordFileAtStartup(Prompter& prompter, RecordStoreScreen& screen);
+
   RecordFile recordFile_;
   RecordFile tempFile_;
 };

@@ -93,7 +93,7 @@ TEST_F(RecordStoreTest, SaveThenLoadAfterARestartBringsTheTableBack) {
   table.setCell(13, 2999, "last row");
   user.log.clear();
   EXPECT_TRUE(store->save(table, user, user));
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, "busy:czekaj", "busy:.."}));
+  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, "busy", "idle"}));
   EXPECT_EQ(table.options(), kSavedOptions);
 
   EXPECT_EQ(fs::file_size("Tavrin.Tbx"), kSavedSize);
@@ -169,7 +169,7 @@ TEST_F(RecordStoreTest, SaveWithoutARecordFileSaysItIsTheFirstSave) {
   fs::remove("Tavrin.Tbx");
   user.log.clear();
   EXPECT_TRUE(store->save(table, user, user));
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFirstSave, "busy:.."}));
+  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFirstSave, "idle"}));
   EXPECT_EQ(fs::file_size("Tavrin.Tbx"), kSavedSize);
 }
 
