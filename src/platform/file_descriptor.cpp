@@ -93,4 +93,16 @@ void FileDescriptor::sync() const {
   if (sysCalls().fsync(fd_) != 0) throwFileError(errno, path_);
 }
 
+std::optional<struct stat> statusOf(const std::string& path, bool followLinks) {
+  struct stat info {};
+  const int result = followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info);
+  if (result == 0) return info;
+  if (errno == ENOENT) return std::nullopt;
+  throwFileError(errno, path);
+}
+
+bool folderAllowsRenaming(const std::string& folder) {
+  return sysCalls().access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 }  // namespace kordela

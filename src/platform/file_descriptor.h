@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <sys/stat.h>
@@ -54,6 +55,29 @@ class FileDescriptor {
   FileDescriptor(int fd, std::string path) noexcept : fd_(fd), path_(std::move(path)) {}
   int fd_ = -1;
   std::string path_;
+};
+
+// The status of the file that `path` names (stat), or of a symbolic link
+// itself when `followLinks` is false (lstat); nothing when no file has that
+// name. Other failures throw InOutError.
+std::optional<struct stat> statusOf(const std::string& path, bool followLinks = true);
+
+// True when this user may create, remove and rename files in `folder`.
+bool folderAllowsRenaming(const std::string& folder);
+
+// What tells one version of a file from the next: which file it is, its size
+// and the time of its last change.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  time_t changedSeconds = 0;
+  long changedNanoseconds = 0;
+
+  static FileIdentity of(const struct stat& info) noexcept {
+    return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+  }
+  bool operator==(const FileIdentity&) const = default;
 };
 
 // Throws the InOutError for an errno from an operation on `path`.
