@@ -68,7 +68,7 @@ void BM_LoadRecordFileIntoTable(benchmark::State& state) {
   for (auto _ : state) {
     RecordStore store;
     store.openAtStartup(yes, yes);
-    store.load(table);
+    store.load(table, yes);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }

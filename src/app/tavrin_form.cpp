@@ -78,7 +78,7 @@ void TTavrinForm::FormCreate() {
 }
 
 void TTavrinForm::SpeedButton3Click() {
-  store_.load(table_);
+  store_.load(table_, prompter_);
   showEditButtons();
 }
 
