@@ -93,9 +93,14 @@ struct stat RecordFile::status() const {
 
 bool RecordFile::takeAccessOf(const struct stat& model) noexcept {
   if (!isOpen()) return false;
-  // Only the group can be handed on; the owner stays the saving user.
-  (void)sysCalls().fchown(file_.get(), static_cast<uid_t>(-1), model.st_gid);
-  return sysCalls().fchmod(file_.get(), model.st_mode & 07777) == 0;
+  // Only the group can be handed on; the owner stays the saving user. The
+  // group goes first, as changing it may clear the set-id bits.
+  struct stat own {};
+  if (sysCalls().fstat(file_.get(), &own) != 0) return false;
+  const bool group = own.st_gid == model.st_gid ||
+                     sysCalls().fchown(file_.get(), static_cast<uid_t>(-1), model.st_gid) == 0;
+  const bool mode = sysCalls().fchmod(file_.get(), model.st_mode & 07777) == 0;
+  return group && mode;
 }
 
 void RecordFile::moveTo(const std::string& name) {

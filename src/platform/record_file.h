@@ -57,7 +57,7 @@ class RecordFile {
   // The open file's status (fstat).
   struct stat status() const;
   // Gives the file the permission bits of `model`, and its group where the
-  // system allows it. Returns false when the bits could not be set.
+  // system allows it. Returns false when either could not be set.
   bool takeAccessOf(const struct stat& model) noexcept;
   // Gives the open file the name `name` in one step (rename, replacing what
   // had that name), then flushes the folder that holds it, so that the new

@@ -76,9 +76,10 @@ SaveTarget inspectRecordFile() {
   target.route = routeFor(link);
   const auto file = statusOf(RecordStore::kRecordFileName);
   if (!file) {
-    // Missing: created later; without a link to create it through, only in
-    // a folder that allows it.
-    if (!(link && S_ISLNK(link->st_mode)) && target.route != SaveRoute::Replace) throw InOutError(io::kAccessDenied);
+    // Missing: the save creates it, through its symbolic link where it has
+    // one, else in the folder, which must allow that.
+    const bool danglingLink = link && S_ISLNK(link->st_mode);
+    if (!danglingLink && !folderAllowsRenaming(".")) throw InOutError(io::kAccessDenied);
     return target;
   }
   if (!S_ISREG(file->st_mode)) throw InOutError(io::kAccessDenied);
@@ -190,6 +191,7 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
   }
 
   SaveTarget target = inspectRecordFile();
+  const bool tempFileIsNew = !statusOf(kTempFileName);
   createTempFile(tempFile_, prompter);
   if (target.file.isOpen()) {
     recordFile_ = std::move(target.file);
@@ -200,11 +202,15 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
   }
   rememberRecordFile();
 
-  // "Temp.Tbx" takes the record file's rights. Where it cannot, or where it
-  // belongs to someone else, renaming it over the record file would change
-  // the record file's rights or owner, so the save writes in place.
+  // Renamed over the record file, "Temp.Tbx" must take on the record file's
+  // owner, group and rights exactly; where it cannot, the save writes in
+  // place. Written in place, it keeps its own rights unless it is new.
   const struct stat model = recordFile_.status();
-  if (!tempFile_.takeAccessOf(model) || tempFile_.status().st_uid != model.st_uid) target.route = SaveRoute::InPlace;
+  if (target.route == SaveRoute::Replace &&
+      (tempFile_.status().st_uid != model.st_uid || !tempFile_.takeAccessOf(model)))
+    target.route = SaveRoute::InPlace;
+  else if (target.route == SaveRoute::InPlace && tempFileIsNew)
+    tempFile_.takeAccessOf(model);
 
   std::vector<TDrugRecord> records(static_cast<std::size_t>(table.rowCount() - 1));
   for (std::size_t i = 0; i < records.size(); ++i) encodeRow(table, static_cast<int>(i) + 1, records[i]);
@@ -216,6 +222,7 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
   tempFile_.flush();
 
   if (target.route == SaveRoute::Replace) {
+    // Replaced: others see the old table or the new one, never a part.
     tempFile_.moveTo(kRecordFileName);
     recordFile_ = std::move(tempFile_);
     rememberRecordFile();
@@ -229,6 +236,8 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
       prompter.showMessage(std::string(kSavedButNotInTempMessage) + error.what());
     }
   } else {
+    // In place: links, owner and rights stay as they are; while the record
+    // file is being written, "Temp.Tbx" holds the whole new table.
     recordFile_.seek(0);
     recordFile_.write(bytes);
     recordFile_.truncate();

@@ -344,8 +344,11 @@ TEST_P(SaveRouteTest, TheNewTableArrivesAndTheRightsStay) {
   ::chmod(target.c_str(), 0604);
   if (situation.ownedByNobody) {
     ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+  } else if (test::runningAsRoot()) {
+    ASSERT_EQ(::chown(target.c_str(), static_cast<uid_t>(-1), 65534), 0);  // a group of its own to hand on
   }
   const struct stat before = statOf(target);
+  const mode_t tempModeBefore = statOf("Temp.Tbx").st_mode;
   store->openAtStartup(user, user);
   fillRows(table, 3, "N");
   const std::string newTable = savedBytes(table);
@@ -365,9 +368,8 @@ TEST_P(SaveRouteTest, TheNewTableArrivesAndTheRightsStay) {
   if (situation.secondHardLink) {
     EXPECT_EQ(readFile("shared/Tavrin.Tbx"), newTable);
   }
-  if (!situation.calls.deniedFchmod) {
-    EXPECT_EQ(statOf("Temp.Tbx").st_mode & 07777, 0604u);
-  }
+  // Renamed into place, "Temp.Tbx" took the record file's rights; written in place, it kept its own.
+  EXPECT_EQ(statOf("Temp.Tbx").st_mode, situation.writesInPlace ? tempModeBefore : before.st_mode);
 
   user.log.clear();
   EXPECT_EQ(store->load(table, user), 0) << "the program knows the file it wrote";
