@@ -87,6 +87,33 @@ SaveTarget inspectRecordFile() {
   return target;
 }
 
+// The locks a save or load holds: the data folder's, and where "Tavrin.Tbx"
+// is a symbolic link into another folder, that folder's too, as the data
+// folders of other workstations may link to the same file. Nothing when
+// another program kept one of them all through the patience.
+std::optional<std::vector<FolderLock>> lockRecordFolders(const std::string& dataFolder, FolderLock::Mode mode,
+                                                         std::chrono::milliseconds patience) {
+  namespace fs = std::filesystem;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  std::vector<FolderLock> locks;
+  auto data = FolderLock::acquire(dataFolder, mode, patience);
+  if (!data) return std::nullopt;
+  locks.push_back(std::move(*data));
+
+  const fs::path link = fs::path(dataFolder) / RecordStore::kRecordFileName;
+  std::error_code ec;
+  if (!fs::is_symlink(link, ec)) return locks;
+  const fs::path linkedFolder = fs::weakly_canonical(link, ec).parent_path();
+  if (ec) return locks;
+  const bool sameFolder = fs::equivalent(linkedFolder, dataFolder, ec);
+  if (ec || sameFolder) return locks;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  auto linked = FolderLock::acquire(linkedFolder.string(), mode, std::max(left, std::chrono::milliseconds(0)));
+  if (!linked) return std::nullopt;
+  locks.push_back(std::move(*linked));
+  return locks;
+}
+
 std::string currentFolder() {
   std::error_code ec;
   const auto folder = std::filesystem::current_path(ec);
@@ -111,7 +138,7 @@ void RecordStore::openTempFileAtStartup(Prompter& prompter) {
     // Another program's save may be between renaming "Temp.Tbx" away and
     // writing it anew: wait for that save (so far as the patience goes), and
     // empty the file only when it still cannot be opened.
-    const auto lock = FolderLock::acquire(".", FolderLock::Mode::Exclusive, lockPatience_);
+    const auto lock = lockRecordFolders(".", FolderLock::Mode::Exclusive, lockPatience_);
     try {
       tempFile_.reset(kTempFileName);
     } catch (const Error&) {
@@ -156,9 +183,9 @@ void RecordStore::reopenRecordFileIfChanged() {
 }
 
 int RecordStore::load(DrugTable& table, Prompter& prompter) {
-  const auto lock = FolderLock::acquire(recordFolder_.empty() ? "." : recordFolder_, FolderLock::Mode::Shared,
-                                        lockPatience_);
-  if (!lock) {
+  const auto locks =
+      lockRecordFolders(recordFolder_.empty() ? "." : recordFolder_, FolderLock::Mode::Shared, lockPatience_);
+  if (!locks) {
     prompter.showMessage(kFolderBusyMessage);
     return 0;
   }
@@ -184,8 +211,8 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
 
   // One save at a time in the folder, from before "Temp.Tbx" is touched
   // until both files are complete.
-  const auto lock = FolderLock::acquire(".", FolderLock::Mode::Exclusive, lockPatience_);
-  if (!lock) {
+  const auto locks = lockRecordFolders(".", FolderLock::Mode::Exclusive, lockPatience_);
+  if (!locks) {
     prompter.showMessage(kFolderBusyMessage);
     return false;
   }

@@ -295,6 +295,47 @@ TEST_F(RecordStoreTest, WhileAnotherProgramSavesNothingIsTouched) {
   EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFolderBusy}));
 }
 
+// Workstations whose record files link to one shared file wait for each
+// other, though each has its own data folder.
+TEST_F(RecordStoreTest, DataFoldersLinkedToOneFileShareItsLock) {
+  fs::create_directories("shared");
+  fs::create_directories("one");
+  writeFile("shared/Tavrin.Tbx", recordOf("A1"));
+  writeFile("one/Temp.Tbx", "temp");
+  fs::create_symlink("../shared/Tavrin.Tbx", "one/Tavrin.Tbx");
+  const test::ScopedCurrentDir inOne(dir / "one");
+  RecordStore impatient(std::chrono::milliseconds(50));
+  impatient.openAtStartup(user, user);
+  user.log.clear();
+  {
+    const OtherProgramsLock savingFromAnotherFolder(dir / "shared", LOCK_EX);
+    EXPECT_FALSE(impatient.save(table, user, user));
+    EXPECT_EQ(impatient.load(table, user), 0);
+  }
+  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFolderBusy, kFolderBusy}));
+  EXPECT_EQ(readFile("Temp.Tbx"), "temp");
+  EXPECT_EQ(impatient.load(table, user), 1);
+  EXPECT_TRUE(impatient.save(table, user, user));
+}
+
+// Another program's save has renamed "Temp.Tbx" away and is writing it
+// anew when this program starts: the start-up waits for that save and opens
+// the new file rather than emptying it.
+TEST_F(RecordStoreTest, AStartUpDuringAnotherProgramsSaveDoesNotEmptyItsTempFile) {
+  writeFile("Tavrin.Tbx", recordOf("A1"));
+  auto saving = std::make_unique<OtherProgramsLock>(dir.path(), LOCK_EX);
+  std::thread otherProgram([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    writeFile("Temp.Tbx", recordOf("A1"));
+    saving.reset();
+  });
+  store->openAtStartup(user, user);
+  otherProgram.join();
+  EXPECT_EQ(user.log, (std::vector<std::string>{kNoTemp}));
+  EXPECT_EQ(readFile("Temp.Tbx"), recordOf("A1"));
+  EXPECT_EQ(store->tempFile().recordCount(), 1);
+}
+
 TEST_F(RecordStoreTest, ASaveWaitsForAnotherProgramsSaveToEnd) {
   store->openAtStartup(user, user);
   auto saving = std::make_unique<OtherProgramsLock>(dir.path(), LOCK_EX);
