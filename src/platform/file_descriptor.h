@@ -16,8 +16,9 @@ struct Transfer {
   int error = 0;
 };
 
-// An open file descriptor that is closed when the object goes. Every call
-// goes through SysCalls; interrupted calls are retried.
+// An open file descriptor that is closed when the object goes. The calls
+// that can fail on a full or faulty disk go through SysCalls; interrupted
+// calls are retried.
 class FileDescriptor {
  public:
   FileDescriptor() = default;

@@ -138,7 +138,7 @@ void RecordStore::openTempFileAtStartup(Prompter& prompter) {
     // Another program's save may be between renaming "Temp.Tbx" away and
     // writing it anew: wait for that save (so far as the patience goes), and
     // empty the file only when it still cannot be opened.
-    const auto lock = lockRecordFolders(".", FolderLock::Mode::Exclusive, lockPatience_);
+    const auto lock = FolderLock::acquire(".", FolderLock::Mode::Exclusive, lockPatience_);
     try {
       tempFile_.reset(kTempFileName);
     } catch (const Error&) {
