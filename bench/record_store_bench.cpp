@@ -68,7 +68,7 @@ void BM_LoadRecordFileIntoTable(benchmark::State& state) {
   for (auto _ : state) {
     RecordStore store;
     store.openAtStartup(yes, yes);
-    store.load(table);
+    store.load(table, yes);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
@@ -99,6 +99,23 @@ void BM_SaveTableWithoutFsync(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
 BENCHMARK(BM_SaveTableWithoutFsync)->Unit(benchmark::kMicrosecond);
+
+// The same save where a second hard link to the record file makes it write
+// the record file in place instead of renaming "Temp.Tbx" over it.
+void BM_SaveTableInPlaceWithoutFsync(benchmark::State& state) {
+  auto& f = fixture();
+  SysCalls noFsync = realSysCalls();
+  noFsync.fsync = skipFsync;
+  ScopedSysCalls installed(noFsync);
+  std::filesystem::create_hard_link(RecordStore::kRecordFileName, "Tavrin-link.Tbx");
+  YesToAll yes;
+  RecordStore store;
+  store.openAtStartup(yes, yes);
+  for (auto _ : state) store.save(f.table, yes, yes);
+  std::filesystem::remove("Tavrin-link.Tbx");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+BENCHMARK(BM_SaveTableInPlaceWithoutFsync)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

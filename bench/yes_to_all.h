@@ -13,5 +13,5 @@ struct YesToAll : kordela::Prompter, kordela::RecordStoreScreen {
   bool confirm(std::string_view) override { return true; }
   std::optional<std::string> chooseFileToOpen() override { return {}; }
   void hideLoadButton() override {}
-  void setBusyCaption(std::string_view) override {}
+  void setBusy(bool) override {}
 };

@@ -71,12 +71,11 @@ void TTavrinForm::FormCreate() {
   TitleList->loadFromFile(kTitleFileName);
   TableDescList = std::make_unique<DescriptionList>();
   TableDescList->loadFromFile(kTableDescFileName);
-  store_.openTempFileAtStartup(prompter_);
-  store_.openRecordFileAtStartup(prompter_, *this);
+  store_.openAtStartup(prompter_, *this);
 }
 
 void TTavrinForm::SpeedButton3Click() {
-  store_.load(table_);
+  store_.load(table_, prompter_);
   showEditButtons();
 }
 
@@ -198,6 +197,6 @@ void TTavrinForm::showSearchHit(int row) {
 
 void TTavrinForm::hideLoadButton() { SpeedButton3->hide(); }
 
-void TTavrinForm::setBusyCaption(std::string_view caption) { Label8->setText(fromCp1250(caption)); }
+void TTavrinForm::setBusy(bool busy) { Label8->setText(busy ? "czekaj" : ".."); }
 
 }  // namespace kordela

@@ -118,7 +118,7 @@ class TTavrinForm : public QWidget, private RecordStoreScreen {
 
   // RecordStoreScreen
   void hideLoadButton() override;
-  void setBusyCaption(std::string_view caption) override;
+  void setBusy(bool busy) override;
 
   Prompter& prompter_;
   DrugTable table_;

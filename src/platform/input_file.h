@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "platform/file_descriptor.h"
+
 namespace kordela {
 
 // A text file opened for reading only, read in blocks. Opening and reading
@@ -14,20 +16,18 @@ namespace kordela {
 class InputFile {
  public:
   explicit InputFile(const std::string& path);
-  ~InputFile();
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
 
-  // Reads up to buffer.size() bytes; 0 at the end of the file.
+  // Reads up to buffer.size() bytes; 0 at the end of the file. A failure
+  // after some bytes arrived is thrown by the next call.
   std::size_t readSome(std::span<char> buffer);
   // The file's size in bytes when it was opened.
   std::uint64_t size() const noexcept { return size_; }
   void close() noexcept;
 
  private:
-  int fd_ = -1;
-  std::string path_;
+  FileDescriptor file_;
   std::uint64_t size_ = 0;
+  int pendingError_ = 0;
 };
 
 // The whole content of a file opened by name for reading, other writers

@@ -4,101 +4,57 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 #include "platform/errors.h"
 #include "platform/sys_calls.h"
 
 namespace kordela {
-namespace {
-
-[[noreturn]] void throwErrno(int err, const std::string& path) {
-  throw inOutErrorFromErrno(err, path);
-}
-
-int openOrThrow(const std::string& name, int flags) {
-  const int fd = sysCalls().open(name.c_str(), flags | O_CLOEXEC, 0666);
-  if (fd < 0) throwErrno(errno, name);
-  return fd;
-}
-
-}  // namespace
 
 RecordFile::RecordFile(std::size_t recordSize) : recordSize_(recordSize) {}
 
-RecordFile::~RecordFile() { close(); }
-
-RecordFile::RecordFile(RecordFile&& other) noexcept
-    : recordSize_(other.recordSize_),
-      fd_(std::exchange(other.fd_, -1)),
-      position_(other.position_),
-      name_(std::move(other.name_)) {}
-
-RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
-  if (this != &other) {
-    close();
-    recordSize_ = other.recordSize_;
-    fd_ = std::exchange(other.fd_, -1);
-    position_ = other.position_;
-    name_ = std::move(other.name_);
-  }
-  return *this;
-}
-
 void RecordFile::reset(const std::string& name) {
   close();
-  fd_ = openOrThrow(name, O_RDWR);
-  struct stat info {};
-  if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
-    close();
-    throw InOutError(io::kAccessDenied);
-  }
-  name_ = name;
+  file_ = FileDescriptor::open(name, O_RDWR);
 }
 
 void RecordFile::rewrite(const std::string& name) {
   close();
-  fd_ = openOrThrow(name, O_RDWR | O_CREAT | O_TRUNC);
-  name_ = name;
+  file_ = FileDescriptor::open(name, O_RDWR | O_CREAT | O_TRUNC);
 }
 
 void RecordFile::close() noexcept {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  file_.close();
   position_ = 0;
+  pendingReadError_ = 0;
+}
+
+void RecordFile::requireOpen() const {
+  if (!isOpen()) throw InOutError(io::kFileNotOpen);
 }
 
 std::int64_t RecordFile::recordCount() const {
-  if (!isOpen()) throw InOutError(io::kFileNotOpen);
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0) throwErrno(errno, name_);
-  return info.st_size / static_cast<std::int64_t>(recordSize_);
+  requireOpen();
+  return file_.status().st_size / static_cast<std::int64_t>(recordSize_);
 }
 
 std::int64_t RecordFile::position() const {
-  if (!isOpen()) throw InOutError(io::kFileNotOpen);
+  requireOpen();
   return position_;
 }
 
 bool RecordFile::eof() const { return position() >= recordCount(); }
 
 std::size_t RecordFile::readSome(std::span<char> buffer) {
-  if (!isOpen()) throw InOutError(io::kFileNotOpen);
-  const std::size_t wanted = buffer.size() / recordSize_ * recordSize_;
-  if (::lseek(fd_, position_ * static_cast<off_t>(recordSize_), SEEK_SET) < 0) throwErrno(errno, name_);
-  std::size_t got = 0;
-  while (got < wanted) {
-    const ssize_t n = sysCalls().read(fd_, buffer.data() + got, wanted - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throwErrno(errno, name_);
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+  requireOpen();
+  if (const int err = std::exchange(pendingReadError_, 0)) throwFileError(err, name());
+  file_.seekTo(position_ * static_cast<off_t>(recordSize_));
+  const Transfer got = file_.readFully(buffer.first(buffer.size() / recordSize_ * recordSize_));
+  const std::size_t records = got.bytes / recordSize_;
+  if (got.error != 0) {
+    if (records == 0) throwFileError(got.error, name());
+    pendingReadError_ = got.error;
   }
-  const std::size_t records = got / recordSize_;
   position_ += static_cast<std::int64_t>(records);
   return records;
 }
@@ -108,46 +64,52 @@ void RecordFile::read(std::span<char> buffer) {
 }
 
 void RecordFile::write(std::span<const char> records) {
-  if (!isOpen()) throw InOutError(io::kFileNotOpen);
-  if (::lseek(fd_, position_ * static_cast<off_t>(recordSize_), SEEK_SET) < 0) throwErrno(errno, name_);
-  std::size_t done = 0;
-  int failure = 0;
-  while (done < records.size()) {
-    const ssize_t n = sysCalls().write(fd_, records.data() + done, records.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      failure = errno;
-      break;
-    }
-    if (n == 0) {
-      failure = ENOSPC;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  position_ += static_cast<std::int64_t>(done / recordSize_);
-  if (failure != 0) throwErrno(failure, name_);
+  requireOpen();
+  file_.seekTo(position_ * static_cast<off_t>(recordSize_));
+  const Transfer done = file_.writeFully(records);
+  position_ += static_cast<std::int64_t>(done.bytes / recordSize_);
+  if (done.error != 0) throwFileError(done.error, name());
 }
 
 void RecordFile::seek(std::int64_t record) {
-  if (!isOpen()) throw InOutError(io::kFileNotOpen);
+  requireOpen();
   position_ = std::min(std::max<std::int64_t>(record, 0), recordCount());
 }
 
-void RecordFile::flush() {
-  if (!isOpen()) throw InOutError(io::kFileNotOpen);
-  if (sysCalls().fsync(fd_) != 0) throwErrno(errno, name_);
+void RecordFile::truncate() {
+  requireOpen();
+  file_.truncate(position_ * static_cast<off_t>(recordSize_));
 }
 
-void replaceFile(const std::string& from, const std::string& to) {
-  if (sysCalls().rename(from.c_str(), to.c_str()) != 0) throwErrno(errno, to);
-  std::string folder = std::filesystem::path(to).parent_path().string();
+void RecordFile::flush() {
+  requireOpen();
+  file_.sync();
+}
+
+struct stat RecordFile::status() const {
+  requireOpen();
+  return file_.status();
+}
+
+bool RecordFile::takeAccessOf(const struct stat& model) noexcept {
+  if (!isOpen()) return false;
+  // Only the group can be handed on; the owner stays the saving user. The
+  // group goes first, as changing it may clear the set-id bits.
+  struct stat own {};
+  if (sysCalls().fstat(file_.get(), &own) != 0) return false;
+  const bool group = own.st_gid == model.st_gid ||
+                     sysCalls().fchown(file_.get(), static_cast<uid_t>(-1), model.st_gid) == 0;
+  const bool mode = sysCalls().fchmod(file_.get(), model.st_mode & 07777) == 0;
+  return group && mode;
+}
+
+void RecordFile::moveTo(const std::string& name) {
+  requireOpen();
+  if (sysCalls().rename(file_.path().c_str(), name.c_str()) != 0) throwFileError(errno, name);
+  std::string folder = std::filesystem::path(name).parent_path().string();
   if (folder.empty()) folder = ".";
-  const int dir = openOrThrow(folder, O_RDONLY | O_DIRECTORY);
-  const int synced = sysCalls().fsync(dir);
-  const int err = errno;
-  ::close(dir);
-  if (synced != 0) throwErrno(err, folder);
+  FileDescriptor::open(folder, O_RDONLY | O_DIRECTORY).sync();
+  file_.renamed(name);
 }
 
 }  // namespace kordela

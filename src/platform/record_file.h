@@ -4,22 +4,20 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <sys/stat.h>
+
+#include "platform/file_descriptor.h"
 
 namespace kordela {
 
 // A file of fixed-size records, opened by name for reading and writing and
-// shared with other programs (no locks). Every read and write acts at the
-// current position, counted in whole records, and advances it. Failures throw
+// shared with other programs. Every read and write acts at the current
+// position, counted in whole records, and advances it. Failures throw
 // InOutError with the runtime's error numbers; any operation on a file that is
 // not open fails with 103.
 class RecordFile {
  public:
   explicit RecordFile(std::size_t recordSize);
-  ~RecordFile();
-  RecordFile(const RecordFile&) = delete;
-  RecordFile& operator=(const RecordFile&) = delete;
-  RecordFile(RecordFile&& other) noexcept;
-  RecordFile& operator=(RecordFile&& other) noexcept;
 
   // Opens an existing file, positioned at its first record. Closes first
   // whatever this object had open, also when the opening fails.
@@ -28,9 +26,9 @@ class RecordFile {
   void rewrite(const std::string& name);
   void close() noexcept;
 
-  bool isOpen() const noexcept { return fd_ >= 0; }
+  bool isOpen() const noexcept { return file_.isOpen(); }
   std::size_t recordSize() const noexcept { return recordSize_; }
-  const std::string& name() const noexcept { return name_; }
+  const std::string& name() const noexcept { return file_.path(); }
 
   // Whole records in the file now; the bytes of an incomplete last record
   // do not count.
@@ -40,8 +38,10 @@ class RecordFile {
   bool eof() const;
 
   // Reads up to buffer.size() / recordSize() whole records from the current
-  // position and returns how many it got; fewer only when the file ended.
-  // A part of a record at the end is not counted and not consumed.
+  // position and returns how many it got; fewer only when the file ended or
+  // a read failed. A part of a record at the end is not counted and not
+  // consumed. A failure after some whole records arrived is thrown by the
+  // next read, so those records are never lost.
   std::size_t readSome(std::span<char> buffer);
   // Reads exactly buffer.size() / recordSize() records, or throws 100.
   void read(std::span<char> buffer);
@@ -49,18 +49,28 @@ class RecordFile {
   void write(std::span<const char> records);
   // Moves the current position to record `record` (the end when past it).
   void seek(std::int64_t record);
+  // Cuts the file off at the current position.
+  void truncate();
   // Flushes the file's data to the disk (fsync).
   void flush();
 
- private:
-  std::size_t recordSize_;
-  int fd_ = -1;
-  std::int64_t position_ = 0;
-  std::string name_;
-};
+  // The open file's status (fstat).
+  struct stat status() const;
+  // Gives the file the permission bits of `model`, and its group where the
+  // system allows it. Returns false when either could not be set.
+  bool takeAccessOf(const struct stat& model) noexcept;
+  // Gives the open file the name `name` in one step (rename, replacing what
+  // had that name), then flushes the folder that holds it, so that the new
+  // name survives a crash.
+  void moveTo(const std::string& name);
 
-// Replaces `to` with `from` in one step (rename), then flushes the folder
-// that holds them, so that the new name survives a crash.
-void replaceFile(const std::string& from, const std::string& to);
+ private:
+  void requireOpen() const;
+
+  std::size_t recordSize_;
+  FileDescriptor file_;
+  std::int64_t position_ = 0;
+  int pendingReadError_ = 0;
+};
 
 }  // namespace kordela

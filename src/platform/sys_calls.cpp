@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace kordela {
@@ -9,7 +10,8 @@ namespace {
 
 int realOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
-const SysCalls kReal{realOpen, ::read, ::write, ::fsync, ::rename};
+const SysCalls kReal{realOpen, ::read,  ::write,  ::fsync,  ::rename, ::fstat,
+                     ::ftruncate, ::flock, ::fchmod, ::fchown, ::access};
 SysCalls current = kReal;
 
 }  // namespace

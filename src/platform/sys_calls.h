@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace kordela {
@@ -12,6 +13,12 @@ struct SysCalls {
   ssize_t (*write)(int fd, const void* buffer, size_t count);
   int (*fsync)(int fd);
   int (*rename)(const char* from, const char* to);
+  int (*fstat)(int fd, struct stat* info);
+  int (*ftruncate)(int fd, off_t length);
+  int (*flock)(int fd, int operation);
+  int (*fchmod)(int fd, mode_t mode);
+  int (*fchown)(int fd, uid_t owner, gid_t group);
+  int (*access)(const char* path, int mode);
 };
 
 const SysCalls& sysCalls() noexcept;

@@ -1,9 +1,14 @@
 #include "store/record_store.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/folder_lock.h"
 #include "platform/prompter.h"
 #include "store/drug_record.h"
 #include "store/drug_table.h"
@@ -18,8 +23,9 @@ constexpr std::string_view kNoRecordFileMessage =
 constexpr std::string_view kFirstSaveMessage = " Plik lek\xF3w zapisujemy po raz 1-szy";
 constexpr std::string_view kConfirmSaveQuestion =
     "UWAGA! je\xBF" "eli mam zapisac tabele do pliku, kliknij Ok";
-constexpr std::string_view kBusyCaption = "czekaj";
-constexpr std::string_view kIdleCaption = "..";
+constexpr std::string_view kFolderBusyMessage =
+    " Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3" "buj za chwil\xEA";
+constexpr std::string_view kSavedButNotInTempMessage = " Tabela zapisana w Tavrin.Tbx, ale nie w Temp.Tbx: ";
 
 constexpr std::size_t kRecordsPerRead = 256;
 
@@ -35,9 +41,89 @@ void createTempFile(RecordFile& file, Prompter& prompter) {
   }
 }
 
+// How a save brings the new table into the record file.
+enum class SaveRoute {
+  // "Temp.Tbx" is renamed over "Tavrin.Tbx": the record file holds the old
+  // table or the new one at every moment.
+  Replace,
+  // "Tavrin.Tbx" is rewritten from its start once "Temp.Tbx" holds the
+  // complete new table, and cut to the new length.
+  InPlace,
+};
+
+// The record file as a save finds it, checked before anything is emptied.
+struct SaveTarget {
+  RecordFile file{TDrugRecord::kSize};  // open when the record file exists
+  SaveRoute route = SaveRoute::Replace;
+};
+
+// Renaming would replace a symbolic link with a plain file, split a file
+// shared through hard links, or hand the file to the saving user; and it
+// needs a folder that lets this user create and rename files. Where any of
+// that holds, the record file is written in place instead.
+SaveRoute routeFor(const std::optional<struct stat>& link) {
+  if (!folderAllowsRenaming(".")) return SaveRoute::InPlace;
+  if (!link) return SaveRoute::Replace;
+  if (S_ISLNK(link->st_mode) || link->st_nlink > 1 || link->st_uid != ::geteuid()) return SaveRoute::InPlace;
+  return SaveRoute::Replace;
+}
+
+// Opens "Tavrin.Tbx" for the save and chooses the route, or throws the file
+// error while both files are still untouched.
+SaveTarget inspectRecordFile() {
+  SaveTarget target;
+  const auto link = statusOf(RecordStore::kRecordFileName, false);
+  target.route = routeFor(link);
+  const auto file = statusOf(RecordStore::kRecordFileName);
+  if (!file) {
+    // Missing: the save creates it, through its symbolic link where it has
+    // one, else in the folder, which must allow that.
+    const bool danglingLink = link && S_ISLNK(link->st_mode);
+    if (!danglingLink && !folderAllowsRenaming(".")) throw InOutError(io::kAccessDenied);
+    return target;
+  }
+  if (!S_ISREG(file->st_mode)) throw InOutError(io::kAccessDenied);
+  target.file.reset(RecordStore::kRecordFileName);
+  return target;
+}
+
+// The locks a save or load holds: the data folder's, and where "Tavrin.Tbx"
+// is a symbolic link into another folder, that folder's too, as the data
+// folders of other workstations may link to the same file. Nothing when
+// another program kept one of them all through the patience.
+std::optional<std::vector<FolderLock>> lockRecordFolders(const std::string& dataFolder, FolderLock::Mode mode,
+                                                         std::chrono::milliseconds patience) {
+  namespace fs = std::filesystem;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  std::vector<FolderLock> locks;
+  auto data = FolderLock::acquire(dataFolder, mode, patience);
+  if (!data) return std::nullopt;
+  locks.push_back(std::move(*data));
+
+  const fs::path link = fs::path(dataFolder) / RecordStore::kRecordFileName;
+  std::error_code ec;
+  if (!fs::is_symlink(link, ec)) return locks;
+  const fs::path linkedFolder = fs::weakly_canonical(link, ec).parent_path();
+  if (ec) return locks;
+  const bool sameFolder = fs::equivalent(linkedFolder, dataFolder, ec);
+  if (ec || sameFolder) return locks;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  auto linked = FolderLock::acquire(linkedFolder.string(), mode, std::max(left, std::chrono::milliseconds(0)));
+  if (!linked) return std::nullopt;
+  locks.push_back(std::move(*linked));
+  return locks;
+}
+
+std::string currentFolder() {
+  std::error_code ec;
+  const auto folder = std::filesystem::current_path(ec);
+  return ec ? std::string() : folder.string();
+}
+
 }  // namespace
 
-RecordStore::RecordStore() : recordFile_(TDrugRecord::kSize), tempFile_(TDrugRecord::kSize) {}
+RecordStore::RecordStore(std::chrono::milliseconds lockPatience)
+    : recordFile_(TDrugRecord::kSize), tempFile_(TDrugRecord::kSize), lockPatience_(lockPatience) {}
 
 void RecordStore::openAtStartup(Prompter& prompter, RecordStoreScreen& screen) {
   openTempFileAtStartup(prompter);
@@ -49,7 +135,15 @@ void RecordStore::openTempFileAtStartup(Prompter& prompter) {
     tempFile_.reset(kTempFileName);
   } catch (const Error&) {
     prompter.showMessage(kNoTempFileMessage);
-    tempFile_.rewrite(kTempFileName);
+    // Another program's save may be between renaming "Temp.Tbx" away and
+    // writing it anew: wait for that save (so far as the patience goes), and
+    // empty the file only when it still cannot be opened.
+    const auto lock = FolderLock::acquire(".", FolderLock::Mode::Exclusive, lockPatience_);
+    try {
+      tempFile_.reset(kTempFileName);
+    } catch (const Error&) {
+      tempFile_.rewrite(kTempFileName);
+    }
   }
 }
 
@@ -67,9 +161,37 @@ void RecordStore::openRecordFileAtStartup(Prompter& prompter, RecordStoreScreen&
     screen.hideLoadButton();
     recordFile_.rewrite(kRecordFileName);
   }
+  rememberRecordFile();
 }
 
-void RecordStore::load(DrugTable& table) {
+void RecordStore::rememberRecordFile() {
+  recordFolder_ = currentFolder();
+  knownRecordFile_ = FileIdentity::of(recordFile_.status());
+}
+
+std::string RecordStore::recordFilePath() const {
+  return recordFolder_.empty() ? std::string(kRecordFileName) : recordFolder_ + "/" + kRecordFileName;
+}
+
+void RecordStore::reopenRecordFileIfChanged() {
+  if (!recordFile_.isOpen() || !knownRecordFile_) return;
+  const auto now = statusOf(recordFilePath());
+  if (!now || FileIdentity::of(*now) == *knownRecordFile_) return;
+  RecordFile current(TDrugRecord::kSize);
+  current.reset(recordFilePath());
+  recordFile_ = std::move(current);
+}
+
+int RecordStore::load(DrugTable& table, Prompter& prompter) {
+  const auto locks =
+      lockRecordFolders(recordFolder_.empty() ? "." : recordFolder_, FolderLock::Mode::Shared, lockPatience_);
+  if (!locks) {
+    prompter.showMessage(kFolderBusyMessage);
+    return 0;
+  }
+  reopenRecordFileIfChanged();
+  if (recordFile_.isOpen()) knownRecordFile_ = FileIdentity::of(recordFile_.status());
+
   std::vector<TDrugRecord> buffer(kRecordsPerRead);
   int row = 1;
   while (!recordFile_.eof()) {
@@ -77,42 +199,80 @@ void RecordStore::load(DrugTable& table) {
     const auto wanted = std::span(buffer).first(std::min(remaining, buffer.size()));
     const std::size_t got = recordFile_.readSome(recordBytes(wanted));
     for (std::size_t i = 0; i < got; ++i) decodeRow(buffer[i], table, row++);
-    if (got < wanted.size()) throw InOutError(io::kReadBeyondEnd);
+    // Fewer records than asked for: the next read reports the failure that
+    // cut this one short, or finds the file's end.
+    if (got == 0) throw InOutError(io::kReadBeyondEnd);
   }
+  return row - 1;
 }
 
 bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& screen) {
   if (!prompter.confirm(kConfirmSaveQuestion)) return false;
 
-  createTempFile(tempFile_, prompter);
+  // One save at a time in the folder, from before "Temp.Tbx" is touched
+  // until both files are complete.
+  const auto locks = lockRecordFolders(".", FolderLock::Mode::Exclusive, lockPatience_);
+  if (!locks) {
+    prompter.showMessage(kFolderBusyMessage);
+    return false;
+  }
 
-  try {
-    recordFile_.reset(kRecordFileName);
-    screen.setBusyCaption(kBusyCaption);
-  } catch (const InOutError& error) {
-    if (!isMissing(error)) throw;  // an existing record file is never emptied
+  SaveTarget target = inspectRecordFile();
+  const bool tempFileIsNew = !statusOf(kTempFileName);
+  createTempFile(tempFile_, prompter);
+  if (target.file.isOpen()) {
+    recordFile_ = std::move(target.file);
+    screen.setBusy(true);
+  } else {
     prompter.showMessage(kFirstSaveMessage);
     recordFile_.rewrite(kRecordFileName);
   }
+  rememberRecordFile();
+
+  // Renamed over the record file, "Temp.Tbx" must take on the record file's
+  // owner, group and rights exactly; where it cannot, the save writes in
+  // place. Written in place, it keeps its own rights unless it is new.
+  const struct stat model = recordFile_.status();
+  if (target.route == SaveRoute::Replace &&
+      (tempFile_.status().st_uid != model.st_uid || !tempFile_.takeAccessOf(model)))
+    target.route = SaveRoute::InPlace;
+  else if (target.route == SaveRoute::InPlace && tempFileIsNew)
+    tempFile_.takeAccessOf(model);
 
   std::vector<TDrugRecord> records(static_cast<std::size_t>(table.rowCount() - 1));
   for (std::size_t i = 0; i < records.size(); ++i) encodeRow(table, static_cast<int>(i) + 1, records[i]);
   const auto bytes = recordBytes(std::span<const TDrugRecord>(records));
 
-  // The new table is complete on disk under the temporary name before it
-  // takes the record file's name in one step: the record file always holds
-  // either the previous table or the new one.
+  // Either way the new table is complete on disk in "Temp.Tbx" before the
+  // record file is touched.
   tempFile_.write(bytes);
   tempFile_.flush();
-  replaceFile(kTempFileName, kRecordFileName);
-  recordFile_.reset(kRecordFileName);
-  recordFile_.seek(recordFile_.recordCount());
 
-  // The temporary file again holds the table as last saved.
-  tempFile_.rewrite(kTempFileName);
-  tempFile_.write(bytes);
+  if (target.route == SaveRoute::Replace) {
+    // Replaced: others see the old table or the new one, never a part.
+    tempFile_.moveTo(kRecordFileName);
+    recordFile_ = std::move(tempFile_);
+    rememberRecordFile();
+    // The temporary file again holds the table as last saved. The table is
+    // safe in the record file already, so a failure here is only reported.
+    try {
+      tempFile_.rewrite(kTempFileName);
+      tempFile_.takeAccessOf(model);
+      tempFile_.write(bytes);
+    } catch (const Error& error) {
+      prompter.showMessage(std::string(kSavedButNotInTempMessage) + error.what());
+    }
+  } else {
+    // In place: links, owner and rights stay as they are; while the record
+    // file is being written, "Temp.Tbx" holds the whole new table.
+    recordFile_.seek(0);
+    recordFile_.write(bytes);
+    recordFile_.truncate();
+    recordFile_.flush();
+    rememberRecordFile();
+  }
 
-  screen.setBusyCaption(kIdleCaption);
+  screen.setBusy(false);
   table.setOptions(kSavedOptions);
   return true;
 }

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "form_fixture.h"
-#include "support/thrown_text.h"
+#include "support/error_text.h"
 #include "widgets/flat_tool_button.h"
 #include "widgets/status_bar.h"
 #include "widgets/string_grid.h"
@@ -90,7 +90,7 @@ TEST_F(StartupTest, WindowPlaceSizeAndStatusBar) {
 TEST_F(StartupTest, LoadAfterAFailedStartFailsWithTheFileNotOpen) {
   const auto form = startForm();  // no title file: the record files are never opened
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(thrownText<InOutError>([&] { form->SpeedButton3Click(); }), "I/O error 103");
+  EXPECT_EQ(errorText([&] { form->SpeedButton3Click(); }), "I/O error 103");
 }
 
 }  // namespace

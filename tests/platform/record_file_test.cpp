@@ -5,26 +5,18 @@
 #include <sys/stat.h>
 
 #include "platform/errors.h"
-#include "platform/input_file.h"
 #include "platform/record_file.h"
+#include "support/error_text.h"
 #include "support/failing_sys_calls.h"
 #include "support/temp_dir.h"
 
 namespace kordela {
 namespace {
 
+using test::errorText;
 using test::TempDir;
 
 constexpr std::size_t kSize = 4;
-
-std::string errorText(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 class RecordFileTest : public ::testing::Test {
  protected:
@@ -94,31 +86,18 @@ TEST_F(RecordFileTest, AShortWriteIsDiskFullAndKeepsTheWholeRecordsWritten) {
   EXPECT_EQ(file.recordCount(), 1);
 }
 
-TEST_F(RecordFileTest, ReplaceFileRenamesInOneStep) {
-  test::writeFile(dir / "new", "new");
+TEST_F(RecordFileTest, MoveToRenamesTheOpenFileInOneStep) {
   test::writeFile(dir / "old", "old");
-  replaceFile(path("new"), path("old"));
-  EXPECT_EQ(test::readFile(dir / "old"), "new");
+  file.rewrite(path("new"));
+  file.write(std::string_view("new!"));
+  file.moveTo(path("old"));
+  EXPECT_EQ(test::readFile(dir / "old"), "new!");
   EXPECT_FALSE(std::filesystem::exists(dir / "new"));
+  EXPECT_EQ(file.name(), path("old"));
+  EXPECT_EQ(file.position(), 1);
   test::FailingSysCalls failing({.failingRename = 0});
-  EXPECT_EQ(errorText([&] { replaceFile(path("old"), path("other")); }), "I/O error 5");
-}
-
-TEST_F(RecordFileTest, ReadWholeFileNamesTheFileItCannotOpen) {
-  test::writeFile(dir / "lines.txt", std::string("a\0b", 3));
-  EXPECT_EQ(readWholeFile(path("lines.txt")), std::string("a\0b", 3));
-  EXPECT_EQ(errorText([] { readWholeFile("LekTytul-missing.Tbx"); }),
-            "Cannot open file LekTytul-missing.Tbx");
-}
-
-TEST_F(RecordFileTest, InputFileReadsInBlocks) {
-  test::writeFile(dir / "list.txt", "abcdef");
-  InputFile input(path("list.txt"));
-  char block[4];
-  EXPECT_EQ(input.readSome(block), 4u);
-  EXPECT_EQ(input.readSome(block), 2u);
-  EXPECT_EQ(input.readSome(block), 0u);
-  EXPECT_EQ(errorText([&] { InputFile missing(path("nope.txt")); }), "File not found");
+  EXPECT_EQ(errorText([&] { file.moveTo(path("other")); }), "I/O error 5");
+  EXPECT_TRUE(std::filesystem::exists(dir / "old"));
 }
 
 }  // namespace

@@ -1,42 +1,47 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "platform/errors.h"
 #include "store/drug_record.h"
 #include "store/drug_table.h"
 #include "store/record_store.h"
+#include "support/error_text.h"
 #include "support/failing_sys_calls.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
+#include "record_fixtures.h"
 
 namespace kordela {
 namespace {
 
 namespace fs = std::filesystem;
 using test::FakePrompter;
+using test::fillRows;
+using test::kSavedSize;
 using test::readFile;
+using test::recordOf;
+using test::savedBytes;
 using test::writeFile;
 
-constexpr std::uintmax_t kSavedSize = 2999 * 1034;  // 3,100,966 bytes
 const std::string kNoTemp = "message: Brak pliku Temp.Tbx, utworz\xEA nowy";
 const std::string kNoRecordFile = "message: Brak pliku lek\xF3w refundowanych, wczytaj po raz 1-szy, funkcja serwis";
 const std::string kFirstSave = "message: Plik lek\xF3w zapisujemy po raz 1-szy";
+const std::string kFolderBusy = "message: Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3" "buj za chwil\xEA";
 const std::string kQuestion = "confirm:UWAGA! je\xBF" "eli mam zapisac tabele do pliku, kliknij Ok";
 
-std::string recordOf(std::string_view first, std::string_view second = "") {
-  TDrugRecord record = TDrugRecord::empty();
-  record.setField(0, first);
-  record.setField(1, second);
-  return std::string(record.bytes.data(), record.bytes.size());
-}
-
-void fillRows(DrugTable& table, int count, std::string_view tag) {
-  for (int r = 1; r <= count; ++r) {
-    table.setCell(0, r, std::string(tag) + std::to_string(r));
-    table.setCell(1, r, "Nazwa " + std::to_string(r));
-  }
+struct stat statOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info;
 }
 
 class RecordStoreTest : public ::testing::Test {
@@ -67,7 +72,7 @@ TEST_F(RecordStoreTest, FirstStartCreatesBothFilesAfterTwoMessages) {
 
   restart();
   EXPECT_TRUE(user.log.empty());
-  store->load(table);
+  store->load(table, user);
   EXPECT_EQ(table.cell(0, 1), "");
 }
 
@@ -93,7 +98,7 @@ TEST_F(RecordStoreTest, SaveThenLoadAfterARestartBringsTheTableBack) {
   table.setCell(13, 2999, "last row");
   user.log.clear();
   EXPECT_TRUE(store->save(table, user, user));
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, "busy:czekaj", "busy:.."}));
+  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, "busy", "idle"}));
   EXPECT_EQ(table.options(), kSavedOptions);
 
   EXPECT_EQ(fs::file_size("Tavrin.Tbx"), kSavedSize);
@@ -102,7 +107,7 @@ TEST_F(RecordStoreTest, SaveThenLoadAfterARestartBringsTheTableBack) {
   EXPECT_EQ(store->tempFile().position(), 2999);
 
   restart();
-  store->load(table);
+  store->load(table, user);
   EXPECT_EQ(table.cell(0, 40), "A40");
   EXPECT_EQ(table.cell(1, 40), "Nazwa 40");
   EXPECT_EQ(table.cell(2, 5), std::string(255, 'x'));
@@ -115,16 +120,16 @@ TEST_F(RecordStoreTest, OnlyTheFirstLoadOfARunReadsTheFile) {
   writeFile("Temp.Tbx", "");
   writeFile("Tavrin.Tbx", recordOf("A1") + recordOf("A2"));
   store->openAtStartup(user, user);
-  store->load(table);
+  store->load(table, user);
   EXPECT_EQ(table.cell(0, 2), "A2");
 
   table.setCell(0, 1, "changed");
-  store->load(table);  // the file is at its end
+  store->load(table, user);  // the file is at its end
   EXPECT_EQ(table.cell(0, 1), "changed");
 
   EXPECT_TRUE(store->save(table, user, user));
   table.setCell(0, 1, "after save");
-  store->load(table);
+  store->load(table, user);
   EXPECT_EQ(table.cell(0, 1), "after save");
 }
 
@@ -135,7 +140,7 @@ TEST_F(RecordStoreTest, LoadReadsWholeRecordsOnlyAndPastTheTable) {
   writeFile("Tavrin.Tbx", bytes + "partial");
   store->openAtStartup(user, user);
   table.setCell(0, 3002, "kept");
-  store->load(table);
+  store->load(table, user);
   EXPECT_EQ(table.cell(0, 2999), "R2999");
   EXPECT_EQ(table.cell(0, 3001), "R3001");
   EXPECT_EQ(table.cell(0, 3002), "kept");
@@ -143,7 +148,7 @@ TEST_F(RecordStoreTest, LoadReadsWholeRecordsOnlyAndPastTheTable) {
 
 TEST_F(RecordStoreTest, LoadWithoutAnOpenRecordFileFailsWith103) {
   try {
-    store->load(table);
+    store->load(table, user);
     FAIL() << "no error";
   } catch (const InOutError& e) {
     EXPECT_STREQ(e.what(), "I/O error 103");
@@ -169,7 +174,7 @@ TEST_F(RecordStoreTest, SaveWithoutARecordFileSaysItIsTheFirstSave) {
   fs::remove("Tavrin.Tbx");
   user.log.clear();
   EXPECT_TRUE(store->save(table, user, user));
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFirstSave, "busy:.."}));
+  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFirstSave, "idle"}));
   EXPECT_EQ(fs::file_size("Tavrin.Tbx"), kSavedSize);
 }
 
@@ -185,60 +190,359 @@ TEST_F(RecordStoreTest, SaveWritesIntoTheCurrentDirectoryOfTheMoment) {
   EXPECT_EQ(fs::file_size("Tavrin.Tbx"), 0u);
 }
 
-// Every write, flush and rename of a save fails in turn: the record file
-// holds the previous table or the new one, never anything in between.
-TEST_F(RecordStoreTest, AFailingSaveLeavesTheRecordFileOldOrNew) {
+TEST_F(RecordStoreTest, ALoadKeepsTheRecordsThatArrivedBeforeAReadError) {
+  std::string bytes;
+  for (int i = 1; i <= 10; ++i) bytes += recordOf("R" + std::to_string(i));
   writeFile("Temp.Tbx", "");
-  fillRows(table, 2999, "old");
+  writeFile("Tavrin.Tbx", bytes);
+  store->openAtStartup(user, user);
+  table.setCell(0, 6, "kept");
   {
-    FakePrompter quiet;
-    store->openAtStartup(quiet, quiet);
-    ASSERT_TRUE(store->save(table, quiet, quiet));
+    test::FailingSysCalls failing({.bytesBeforeReadError = 5 * 1034 + 500});
+    EXPECT_EQ(test::errorText([&] { store->load(table, user); }), "I/O error 5");
   }
-  const std::string oldTable = readFile("Tavrin.Tbx");
-  fillRows(table, 2999, "new");
-  const std::string newTable = [&] {
-    test::TempDir other;
-    test::ScopedCurrentDir there(other.path());
-    RecordStore scratch;
-    FakePrompter quiet;
-    scratch.openAtStartup(quiet, quiet);
-    scratch.save(table, quiet, quiet);
-    return readFile("Tavrin.Tbx");
-  }();
-  ASSERT_NE(oldTable, newTable);
+  EXPECT_EQ(table.cell(0, 1), "R1");
+  EXPECT_EQ(table.cell(0, 5), "R5");
+  EXPECT_EQ(table.cell(0, 6), "kept") << "the record cut by the failure is not written";
+}
 
-  std::vector<test::FaultPlan> plans;
-  for (std::size_t bytes : {std::size_t{0}, std::size_t{1}, std::size_t{1034}, std::size_t{1'500'000},
-                            std::size_t{kSavedSize - 1}, std::size_t{kSavedSize}, std::size_t{kSavedSize + 1034}})
-    plans.push_back({.bytesBeforeDiskFull = bytes});
-  for (int i = 0; i < 2; ++i) plans.push_back({.failingFsync = i});
-  plans.push_back({.failingRename = 0});
-  for (int i = 0; i < 5; ++i) plans.push_back({.failingOpen = i});
+// Another program on the same folder saves: the load brings its table in,
+// whether the record file was replaced or rewritten in place (a second hard
+// link makes the other program write in place).
+TEST_F(RecordStoreTest, ALoadReadsWhatAnotherProgramSaved) {
+  for (const bool secondLink : {false, true}) {
+    SCOPED_TRACE(secondLink ? "rewritten in place" : "replaced");
+    const test::TempDir folder;
+    const test::ScopedCurrentDir inFolder(folder.path());
+    writeFile("Temp.Tbx", "");
+    writeFile("Tavrin.Tbx", recordOf("A1") + recordOf("A2"));
+    if (secondLink) fs::create_hard_link("Tavrin.Tbx", "Tavrin-link.Tbx");
 
-  for (std::size_t i = 0; i < plans.size(); ++i) {
-    SCOPED_TRACE("fault plan " + std::to_string(i));
-    const test::FaultPlan& plan = plans[i];
-    writeFile("Tavrin.Tbx", oldTable);
-    FakePrompter quiet;
-    RecordStore fresh;
-    fresh.openAtStartup(quiet, quiet);
-    bool failed = false;
-    {
-      test::FailingSysCalls failing(plan);
-      try {
-        fresh.save(table, quiet, quiet);
-      } catch (const InOutError&) {
-        failed = true;
-      }
-    }
-    const std::string now = readFile("Tavrin.Tbx");
-    EXPECT_TRUE(now == oldTable || now == newTable) << "record file of " << now.size() << " bytes";
-    if (!failed) {
-      EXPECT_EQ(now, newTable);
-    }
+    FakePrompter userA;
+    FakePrompter userB;
+    RecordStore a;
+    RecordStore b;
+    DrugTable tableA;
+    DrugTable tableB;
+    tableA.prepare();
+    tableB.prepare();
+    a.openAtStartup(userA, userA);
+    b.openAtStartup(userB, userB);
+
+    fillRows(tableB, 30, "B");
+    ASSERT_TRUE(b.save(tableB, userB, userB));
+    EXPECT_EQ(a.load(tableA, userA), 2999);
+    EXPECT_EQ(tableA.cell(0, 30), "B30");
+    EXPECT_EQ(a.load(tableA, userA), 0) << "an unchanged file is not read again";
+
+    // File times advance in steps of a few milliseconds; a pharmacist's next
+    // save is never that close.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    fillRows(tableB, 30, "C");
+    ASSERT_TRUE(b.save(tableB, userB, userB));
+    EXPECT_EQ(a.load(tableA, userA), 2999);
+    EXPECT_EQ(tableA.cell(0, 30), "C30");
+    EXPECT_EQ(fs::hard_link_count("Tavrin.Tbx"), secondLink ? 2u : 1u);
+    EXPECT_TRUE(userA.log.empty());
   }
 }
 
+TEST_F(RecordStoreTest, ASaveThatCannotWriteTheRecordFileKeepsTheTempFile) {
+  writeFile("Temp.Tbx", recordOf("last saved"));
+  fs::create_directory("Tavrin.Tbx");
+  user.log.clear();
+  EXPECT_EQ(test::errorText([&] { store->save(table, user, user); }), "File access denied");
+  EXPECT_EQ(readFile("Temp.Tbx"), recordOf("last saved"));
+  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion}));
+}
+
+// Holds the folder's lock as another program's save would, for as long as it lives.
+struct OtherProgramsLock {
+  OtherProgramsLock(const fs::path& folder, int operation)
+      : fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    EXPECT_EQ(::flock(fd, operation), 0);
+  }
+  ~OtherProgramsLock() { ::close(fd); }
+  int fd;
+};
+
+TEST_F(RecordStoreTest, WhileAnotherProgramSavesNothingIsTouched) {
+  writeFile("Temp.Tbx", "temp");
+  writeFile("Tavrin.Tbx", recordOf("A1"));
+  RecordStore impatient(std::chrono::milliseconds(50));
+  impatient.openAtStartup(user, user);
+  fillRows(table, 3, "C");
+  user.log.clear();
+  {
+    const OtherProgramsLock saving(dir.path(), LOCK_EX);
+    EXPECT_FALSE(impatient.save(table, user, user));
+    EXPECT_EQ(impatient.load(table, user), 0);
+  }
+  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFolderBusy, kFolderBusy}));
+  EXPECT_EQ(readFile("Temp.Tbx"), "temp");
+  EXPECT_EQ(readFile("Tavrin.Tbx"), recordOf("A1"));
+  EXPECT_EQ(table.cell(0, 1), "C1");
+  EXPECT_EQ(table.options(), kBrowseOptions);
+
+  // Another program's load shares the lock with a load, not with a save.
+  user.log.clear();
+  {
+    const OtherProgramsLock loading(dir.path(), LOCK_SH);
+    EXPECT_EQ(impatient.load(table, user), 1);
+    EXPECT_FALSE(impatient.save(table, user, user));
+  }
+  EXPECT_EQ(table.cell(0, 1), "A1");
+  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFolderBusy}));
+}
+
+// Workstations whose record files link to one shared file wait for each
+// other, though each has its own data folder.
+TEST_F(RecordStoreTest, DataFoldersLinkedToOneFileShareItsLock) {
+  fs::create_directories("shared");
+  fs::create_directories("one");
+  writeFile("shared/Tavrin.Tbx", recordOf("A1"));
+  writeFile("one/Temp.Tbx", "temp");
+  fs::create_symlink("../shared/Tavrin.Tbx", "one/Tavrin.Tbx");
+  const test::ScopedCurrentDir inOne(dir / "one");
+  RecordStore impatient(std::chrono::milliseconds(50));
+  impatient.openAtStartup(user, user);
+  user.log.clear();
+  {
+    const OtherProgramsLock savingFromAnotherFolder(dir / "shared", LOCK_EX);
+    EXPECT_FALSE(impatient.save(table, user, user));
+    EXPECT_EQ(impatient.load(table, user), 0);
+  }
+  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFolderBusy, kFolderBusy}));
+  EXPECT_EQ(readFile("Temp.Tbx"), "temp");
+  EXPECT_EQ(impatient.load(table, user), 1);
+  EXPECT_TRUE(impatient.save(table, user, user));
+}
+
+// Another program's save has renamed "Temp.Tbx" away and is writing it
+// anew when this program starts: the start-up waits for that save and opens
+// the new file rather than emptying it.
+TEST_F(RecordStoreTest, AStartUpDuringAnotherProgramsSaveDoesNotEmptyItsTempFile) {
+  writeFile("Tavrin.Tbx", recordOf("A1"));
+  auto saving = std::make_unique<OtherProgramsLock>(dir.path(), LOCK_EX);
+  std::thread otherProgram([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    writeFile("Temp.Tbx", recordOf("A1"));
+    saving.reset();
+  });
+  store->openAtStartup(user, user);
+  otherProgram.join();
+  EXPECT_EQ(user.log, (std::vector<std::string>{kNoTemp}));
+  EXPECT_EQ(readFile("Temp.Tbx"), recordOf("A1"));
+  EXPECT_EQ(store->tempFile().recordCount(), 1);
+}
+
+TEST_F(RecordStoreTest, ASaveWaitsForAnotherProgramsSaveToEnd) {
+  store->openAtStartup(user, user);
+  auto saving = std::make_unique<OtherProgramsLock>(dir.path(), LOCK_EX);
+  std::thread otherProgram([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    saving.reset();
+  });
+  user.log.clear();
+  EXPECT_TRUE(store->save(table, user, user));
+  otherProgram.join();
+  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, "busy", "idle"}));
+}
+
+// Where renaming "Temp.Tbx" over "Tavrin.Tbx" would change what others see
+// or is not allowed, the save writes "Tavrin.Tbx" in place; elsewhere it
+// replaces it. Either way the new table arrives and the rights stay.
+struct SaveSituation {
+  const char* name;
+  bool writesInPlace;
+  test::FaultPlan calls;  // the calls that tell the situation, where it cannot be made for real
+  bool symbolicLink = false;
+  bool secondHardLink = false;
+  bool ownedByNobody = false;  // needs root
+};
+
+const SaveSituation kSaveSituations[] = {
+    {.name = "PlainFile", .writesInPlace = false, .calls = {}},
+    {.name = "SymbolicLink", .writesInPlace = true, .calls = {}, .symbolicLink = true},
+    {.name = "SecondHardLink", .writesInPlace = true, .calls = {}, .secondHardLink = true},
+    {.name = "OwnedBySomeoneElse", .writesInPlace = true, .calls = {}, .ownedByNobody = true},
+    {.name = "FolderNotWritable", .writesInPlace = true, .calls = {.deniedAccess = true}},
+    {.name = "TempFileRightsFixed", .writesInPlace = true, .calls = {.deniedFchmod = true}},
+    {.name = "NoLocksOnTheFileSystem", .writesInPlace = false, .calls = {.noFlock = true}},
+};
+
+class SaveRouteTest : public RecordStoreTest, public ::testing::WithParamInterface<SaveSituation> {};
+
+TEST_P(SaveRouteTest, TheNewTableArrivesAndTheRightsStay) {
+  const SaveSituation& situation = GetParam();
+  if (situation.ownedByNobody && !test::runningAsRoot()) GTEST_SKIP() << "giving a file to another user needs root";
+  fs::create_directory("shared");
+  const fs::path target = situation.symbolicLink ? fs::path("shared/Tavrin.Tbx") : fs::path("Tavrin.Tbx");
+  writeFile(target, recordOf("old"));
+  writeFile("Temp.Tbx", "");
+  if (situation.symbolicLink) fs::create_symlink(target, "Tavrin.Tbx");
+  if (situation.secondHardLink) fs::create_hard_link("Tavrin.Tbx", "shared/Tavrin.Tbx");
+  ::chmod(target.c_str(), 0604);
+  if (situation.ownedByNobody) {
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+  } else if (test::runningAsRoot()) {
+    ASSERT_EQ(::chown(target.c_str(), static_cast<uid_t>(-1), 65534), 0);  // a group of its own to hand on
+  }
+  const struct stat before = statOf(target);
+  const mode_t tempModeBefore = statOf("Temp.Tbx").st_mode;
+  store->openAtStartup(user, user);
+  fillRows(table, 3, "N");
+  const std::string newTable = savedBytes(table);
+  {
+    test::FailingSysCalls failing(situation.calls);
+    EXPECT_TRUE(store->save(table, user, user));
+  }
+
+  EXPECT_EQ(readFile("Tavrin.Tbx"), newTable);
+  EXPECT_EQ(readFile("Temp.Tbx"), newTable);
+  const struct stat after = statOf(target);
+  EXPECT_EQ(after.st_ino == before.st_ino, situation.writesInPlace);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  EXPECT_EQ(fs::is_symlink("Tavrin.Tbx"), situation.symbolicLink);
+  if (situation.secondHardLink) {
+    EXPECT_EQ(readFile("shared/Tavrin.Tbx"), newTable);
+  }
+  // Renamed into place, "Temp.Tbx" took the record file's rights; written in place, it kept its own.
+  EXPECT_EQ(statOf("Temp.Tbx").st_mode, situation.writesInPlace ? tempModeBefore : before.st_mode);
+
+  user.log.clear();
+  EXPECT_EQ(store->load(table, user), 0) << "the program knows the file it wrote";
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, SaveRouteTest, ::testing::ValuesIn(kSaveSituations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How a save that meets a failing call ends.
+enum class SaveEnd {
+  Untouched,     // failed before either file was touched
+  OldTable,      // failed; "Tavrin.Tbx" still holds the previous table
+  OnlyTempFile,  // failed; "Temp.Tbx" holds the new table, "Tavrin.Tbx" partly
+  NewButFailed,  // failed after "Tavrin.Tbx" had the new table
+  NewWithoutTemp,  // completed; "Temp.Tbx" could not be written again, and a message says so
+  Completed,
+};
+
+struct SaveFault {
+  const char* name;
+  bool inPlace;  // a second hard link makes the save write "Tavrin.Tbx" in place
+  test::FaultPlan plan;
+  SaveEnd end;
+  const char* error = "";
+};
+
+constexpr std::size_t kTwoTables = 2 * kSavedSize;
+const SaveFault kSaveFaults[] = {
+    {"ReplaceLockFolderUnopenable", false, {.failingOpen = 0}, SaveEnd::Completed},
+    {"ReplaceRecordFileUnopenable", false, {.failingOpen = 1}, SaveEnd::Untouched, "File access denied"},
+    {"ReplaceTempFileCreatedAtSecondTry", false, {.failingOpen = 2}, SaveEnd::Completed},
+    {"ReplaceDiskFullAtOnce", false, {.bytesBeforeDiskFull = 0}, SaveEnd::OldTable, "Disk full"},
+    {"ReplaceDiskFullInTheFirstRecord", false, {.bytesBeforeDiskFull = 1}, SaveEnd::OldTable, "Disk full"},
+    {"ReplaceDiskFullMidTable", false, {.bytesBeforeDiskFull = 1'500'000}, SaveEnd::OldTable, "Disk full"},
+    {"ReplaceDiskFullInTheLastRecord", false, {.bytesBeforeDiskFull = kSavedSize - 1}, SaveEnd::OldTable,
+     "Disk full"},
+    {"ReplaceTempFlushFails", false, {.failingFsync = 0}, SaveEnd::OldTable, "I/O error 5"},
+    {"ReplaceRenameFails", false, {.failingRename = 0}, SaveEnd::OldTable, "I/O error 5"},
+    {"ReplaceFolderUnopenableAfterRename", false, {.failingOpen = 3}, SaveEnd::NewButFailed, "File access denied"},
+    {"ReplaceFolderFlushFails", false, {.failingFsync = 1}, SaveEnd::NewButFailed, "I/O error 5"},
+    {"ReplaceSecondTempFileUncreatable", false, {.failingOpen = 4}, SaveEnd::NewWithoutTemp, "File access denied"},
+    {"ReplaceDiskFullInTheSecondTempFile", false, {.bytesBeforeDiskFull = kSavedSize + 1034},
+     SaveEnd::NewWithoutTemp, "Disk full"},
+    {"ReplaceDiskFullAtTheVeryEnd", false, {.bytesBeforeDiskFull = kTwoTables - 1}, SaveEnd::NewWithoutTemp,
+     "Disk full"},
+    {"ReplaceEnoughRoom", false, {.bytesBeforeDiskFull = kTwoTables}, SaveEnd::Completed},
+    {"InPlaceLockFolderUnopenable", true, {.failingOpen = 0}, SaveEnd::Completed},
+    {"InPlaceRecordFileUnopenable", true, {.failingOpen = 1}, SaveEnd::Untouched, "File access denied"},
+    {"InPlaceTempFileCreatedAtSecondTry", true, {.failingOpen = 2}, SaveEnd::Completed},
+    {"InPlaceDiskFullAtOnce", true, {.bytesBeforeDiskFull = 0}, SaveEnd::OldTable, "Disk full"},
+    {"InPlaceDiskFullInTheLastTempRecord", true, {.bytesBeforeDiskFull = kSavedSize - 1}, SaveEnd::OldTable,
+     "Disk full"},
+    {"InPlaceTempFlushFails", true, {.failingFsync = 0}, SaveEnd::OldTable, "I/O error 5"},
+    {"InPlaceDiskFullAtTheRecordFilesStart", true, {.bytesBeforeDiskFull = kSavedSize}, SaveEnd::OnlyTempFile,
+     "Disk full"},
+    {"InPlaceDiskFullMidRecordFile", true, {.bytesBeforeDiskFull = kSavedSize + 1'500'000}, SaveEnd::OnlyTempFile,
+     "Disk full"},
+    {"InPlaceCutFails", true, {.failingFtruncate = 0}, SaveEnd::OnlyTempFile, "I/O error 5"},
+    {"InPlaceRecordFileFlushFails", true, {.failingFsync = 1}, SaveEnd::NewButFailed, "I/O error 5"},
+    {"InPlaceEnoughRoom", true, {.bytesBeforeDiskFull = kTwoTables}, SaveEnd::Completed},
+};
+
+class SaveFaultTest : public RecordStoreTest, public ::testing::WithParamInterface<SaveFault> {
+ protected:
+  static void SetUpTestSuite() {
+    DrugTable table;
+    table.prepare();
+    fillRows(table, 2999, "old");
+    // One record more than a save writes, so that a record file written in
+    // place must also be cut.
+    oldFile = savedBytes(table) + recordOf("extra");
+    fillRows(table, 2999, "new");
+    newTable = savedBytes(table);
+  }
+  static inline std::string oldFile;
+  static inline std::string newTable;
+};
+
+TEST_P(SaveFaultTest, TheRecordFileIsNeverLost) {
+  const SaveFault& fault = GetParam();
+  writeFile("Tavrin.Tbx", oldFile);
+  writeFile("Temp.Tbx", oldFile);
+  if (fault.inPlace) fs::create_hard_link("Tavrin.Tbx", "Tavrin-link.Tbx");
+  store->openAtStartup(user, user);
+  fillRows(table, 2999, "new");
+  user.log.clear();
+  std::string error = "no error";
+  bool completed = false;
+  {
+    test::FailingSysCalls failing(fault.plan);
+    error = test::errorText([&] { completed = store->save(table, user, user); });
+  }
+  const std::string recordFile = readFile("Tavrin.Tbx");
+  const std::string tempFile = readFile("Temp.Tbx");
+
+  if (fault.inPlace) {
+    EXPECT_TRUE(recordFile == oldFile || tempFile == newTable) << "the record file was touched too early";
+  } else {
+    EXPECT_TRUE(recordFile == oldFile || recordFile == newTable) << "record file of " << recordFile.size() << " bytes";
+  }
+  const bool ended = fault.end == SaveEnd::Completed || fault.end == SaveEnd::NewWithoutTemp;
+  EXPECT_EQ(completed, ended);
+  EXPECT_EQ(error, ended ? "no error" : fault.error);
+  EXPECT_EQ(!user.log.empty() && user.log.back() == "idle", ended);
+  switch (fault.end) {
+    case SaveEnd::Untouched:
+      EXPECT_EQ(recordFile, oldFile);
+      EXPECT_EQ(tempFile, oldFile);
+      break;
+    case SaveEnd::OldTable:
+      EXPECT_EQ(recordFile, oldFile);
+      break;
+    case SaveEnd::OnlyTempFile:
+      EXPECT_NE(recordFile, newTable);
+      EXPECT_EQ(tempFile, newTable);
+      break;
+    case SaveEnd::NewButFailed:
+      EXPECT_EQ(recordFile, newTable);
+      break;
+    case SaveEnd::NewWithoutTemp:
+      EXPECT_EQ(recordFile, newTable);
+      EXPECT_EQ(user.log[user.log.size() - 2],
+                std::string("message: Tabela zapisana w Tavrin.Tbx, ale nie w Temp.Tbx: ") + fault.error);
+      break;
+    case SaveEnd::Completed:
+      EXPECT_EQ(recordFile, newTable);
+      EXPECT_EQ(tempFile, newTable);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, ::testing::ValuesIn(kSaveFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 }  // namespace kordela

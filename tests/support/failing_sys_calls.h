@@ -16,6 +16,12 @@ struct FaultPlan {
   std::optional<int> failingFsync;   // index of the fsync call that fails with EIO
   std::optional<int> failingRename;  // index of the rename call that fails with EIO
   std::optional<int> failingOpen;    // index of the open call that fails with EACCES
+  // Reads succeed for this many bytes in all, then fail with EIO.
+  std::optional<std::size_t> bytesBeforeReadError;
+  std::optional<int> failingFtruncate;  // index of the ftruncate call that fails with EIO
+  bool deniedFchmod = false;            // every fchmod fails with EPERM
+  bool deniedAccess = false;            // every access check fails with EACCES
+  bool noFlock = false;                 // every flock fails with ENOLCK
 };
 
 // Installs system calls that fail as planned; counts every call.
@@ -31,6 +37,8 @@ class FailingSysCalls {
     int fsyncs = 0;
     int renames = 0;
     int opens = 0;
+    std::size_t bytesRead = 0;
+    int ftruncates = 0;
   };
   static Counts counts();
 

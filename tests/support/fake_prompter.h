@@ -27,7 +27,7 @@ class FakePrompter : public Prompter, public RecordStoreScreen {
     return chosenFile;
   }
   void hideLoadButton() override { log.push_back("hide load button"); }
-  void setBusyCaption(std::string_view caption) override { log.push_back("busy:" + std::string(caption)); }
+  void setBusy(bool busy) override { log.push_back(busy ? "busy" : "idle"); }
 };
 
 }  // namespace kordela::test

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "platform/input_file.h"
+#include "platform/sys_calls.h"
+#include "support/error_text.h"
+#include "support/temp_dir.h"
+
+namespace kordela {
+namespace {
+
+using test::errorText;
+
+class InputFileTest : public ::testing::Test {
+ protected:
+  std::string path(std::string_view name) const { return (dir / name).string(); }
+  test::TempDir dir;
+};
+
+TEST_F(InputFileTest, ReadWholeFileNamesTheFileItCannotOpen) {
+  test::writeFile(dir / "lines.txt", std::string("a\0b", 3));
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_EQ(readWholeFile(path("lines.txt")), std::string("a\0b", 3));
+  EXPECT_EQ(errorText([] { readWholeFile("LekTytul-missing.Tbx"); }),
+            "Cannot open file LekTytul-missing.Tbx");
+  EXPECT_EQ(errorText([&] { readWholeFile(path("folder")); }), "Cannot open file " + path("folder"));
+}
+
+TEST_F(InputFileTest, ReadsInBlocks) {
+  test::writeFile(dir / "list.txt", "abcdef");
+  InputFile input(path("list.txt"));
+  char block[4];
+  EXPECT_EQ(input.readSome(block), 4u);
+  EXPECT_EQ(input.readSome(block), 2u);
+  EXPECT_EQ(input.readSome(block), 0u);
+  EXPECT_EQ(errorText([&] { InputFile missing(path("nope.txt")); }), "File not found");
+  EXPECT_EQ(errorText([&] { InputFile folder(dir.path().string()); }), "File access denied");
+}
+
+// Gives three bytes, is interrupted once, then fails.
+struct ThreeBytesThenEio {
+  static inline int calls = 0;
+  static ssize_t read(int fd, void* buffer, size_t count) {
+    switch (calls++) {
+      case 0: return realSysCalls().read(fd, buffer, count < 3 ? count : 3);
+      case 1: errno = EINTR; return -1;
+      default: errno = EIO; return -1;
+    }
+  }
+};
+
+TEST_F(InputFileTest, BytesBeforeAFailedReadArriveAndTheNextReadReportsIt) {
+  test::writeFile(dir / "list.txt", "abcdef");
+  InputFile input(path("list.txt"));
+  SysCalls calls = realSysCalls();
+  calls.read = ThreeBytesThenEio::read;
+  ThreeBytesThenEio::calls = 0;
+  ScopedSysCalls failing(calls);
+  char block[8];
+  EXPECT_EQ(input.readSome(block), 3u);
+  EXPECT_EQ(std::string(block, 3), "abc");
+  EXPECT_EQ(errorText([&] { input.readSome(block); }), "I/O error 5");
+}
+
+}  // namespace
+}  // namespace kordela

@@ -1,0 +1,213 @@
+// Several programs and users on one data folder, each program a child
+// process of the test.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/sys_calls.h"
+#include "record_fixtures.h"
+
+namespace kordela {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakePrompter;
+using test::fillRows;
+using test::readFile;
+using test::savedBytes;
+using test::writeFile;
+
+// Starts `body` in a child process, as the user `uid` when one is given;
+// the child's exit status is what `body` returns.
+pid_t spawn(const std::function<int()>& body, std::optional<uid_t> uid = {}, gid_t gid = 0) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  if (uid && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(*uid) != 0)) ::_exit(100);
+  ::_exit(body());
+}
+
+// The child's exit status, or -1 when a signal ended it.
+int waitFor(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int skipFsync(int) { return 0; }
+
+// One program's run: start-up, then a save of `table`. What the run ended in
+// is its exit status.
+enum RunEnd : int {
+  kSaved = 0,
+  kSavedAfterAStartupMessage,  // "Temp.Tbx" was missing: a save killed between its two writes of it
+  kSaveFailed,
+  kNotSaved,
+  kUnexpectedMessages,
+};
+
+int startAndSave(DrugTable& table, bool fsyncs) {
+  SysCalls calls = realSysCalls();
+  if (!fsyncs) calls.fsync = skipFsync;  // durability is not what these runs look at
+  ScopedSysCalls installed(calls);
+  FakePrompter quiet;
+  RecordStore store;
+  try {
+    store.openAtStartup(quiet, quiet);
+    const bool startedQuietly = quiet.log.empty();
+    quiet.log.clear();
+    if (!store.save(table, quiet, quiet)) return kNotSaved;
+    if (quiet.log.size() != 3) return kUnexpectedMessages;
+    return startedQuietly ? kSaved : kSavedAfterAStartupMessage;
+  } catch (const std::exception&) {
+    return kSaveFailed;
+  }
+}
+
+// How long one program's run takes here, so that kills land within runs
+// on a fast build and on a slow one alike.
+std::chrono::microseconds durationOfOneRun(DrugTable& table) {
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(waitFor(spawn([&] { return startAndSave(table, false); })), kSaved);
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+}
+
+// A moment from 0 to `span`.
+std::chrono::microseconds momentWithin(std::mt19937& random, std::chrono::microseconds span) {
+  return std::chrono::microseconds(random() % static_cast<std::uint32_t>(span.count() + 1));
+}
+
+class SharedFolderTest : public ::testing::Test {
+ protected:
+  SharedFolderTest() : inFolder(folder.path()) {
+    for (DrugTable* table : {&tableA, &tableB}) table->prepare();
+    fillRows(tableA, 2999, "A");
+    fillRows(tableB, 2999, "B");
+    bytesA = savedBytes(tableA);
+    bytesB = savedBytes(tableB);
+  }
+
+  test::TempDir folder;
+  test::ScopedCurrentDir inFolder;
+  DrugTable tableA;
+  DrugTable tableB;
+  std::string bytesA;
+  std::string bytesB;
+};
+
+// The user nobody saves in a folder of root's: a folder nobody may not
+// write with files everyone may write, and a shared folder everyone may
+// write. Each save completes, and the files keep their owner and rights, so
+// that the next user starts without a message.
+TEST_F(SharedFolderTest, AnotherUserSavesAndTheFilesStayShared) {
+  if (!test::runningAsRoot()) GTEST_SKIP() << "acting as another user needs root";
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) GTEST_SKIP() << "no user nobody on this system";
+
+  for (const mode_t folderMode : {0755, 0777}) {
+    SCOPED_TRACE("folder mode " + std::to_string(folderMode));
+    writeFile("Tavrin.Tbx", bytesA);
+    writeFile("Temp.Tbx", bytesA);
+    for (const char* name : {"Tavrin.Tbx", "Temp.Tbx"}) ASSERT_EQ(::chmod(name, 0666), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), folderMode), 0);
+
+    EXPECT_EQ(waitFor(spawn([&] { return startAndSave(tableB, true); }, nobody->pw_uid, nobody->pw_gid)), 0);
+    EXPECT_EQ(readFile("Tavrin.Tbx"), bytesB);
+    EXPECT_EQ(readFile("Temp.Tbx"), bytesB);
+    for (const char* name : {"Tavrin.Tbx", "Temp.Tbx"}) {
+      struct stat info {};
+      ASSERT_EQ(::stat(name, &info), 0);
+      EXPECT_EQ(info.st_uid, 0u) << name;
+      EXPECT_EQ(info.st_mode & 07777, 0666u) << name;
+    }
+    EXPECT_EQ(startAndSave(tableA, true), 0) << "the owner saves after the other user";
+    EXPECT_EQ(readFile("Tavrin.Tbx"), bytesA);
+  }
+}
+
+// Two programs save at once, and now and then one of them is killed at a
+// random moment of its save. The record file always holds one whole table.
+TEST_F(SharedFolderTest, SaversAtOnceAndKilledSaversLeaveOneWholeTable) {
+  writeFile("Tavrin.Tbx", bytesA);
+  writeFile("Temp.Tbx", bytesA);
+  std::mt19937 random(20261222);
+  const auto bothRuns = 2 * durationOfOneRun(tableA);
+  constexpr int kRounds = 200;
+  int tablesA = 0, tablesB = 0, broken = 0, killed = 0, killedMidSave = 0, failedSaves = 0, tempFileMissing = 0;
+  const auto started = std::chrono::steady_clock::now();
+  for (int round = 0; round < kRounds; ++round) {
+    const pid_t a = spawn([&] { return startAndSave(tableA, false); });
+    const pid_t b = spawn([&] { return startAndSave(tableB, false); });
+    const bool kill = random() % 2 == 0;
+    const pid_t victim = random() % 2 == 0 ? a : b;
+    if (kill) {
+      std::this_thread::sleep_for(momentWithin(random, bothRuns));
+      ::kill(victim, SIGKILL);
+      ++killed;
+    }
+    for (const pid_t child : {a, b}) {
+      const int status = waitFor(child);
+      if (kill && child == victim && status == -1) ++killedMidSave;
+      else if (status == kSavedAfterAStartupMessage) ++tempFileMissing;
+      else if (status != kSaved) ++failedSaves;
+    }
+    const std::string now = readFile("Tavrin.Tbx");
+    if (now == bytesA) ++tablesA;
+    else if (now == bytesB) ++tablesB;
+    else ++broken;
+  }
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  std::printf("%d rounds in %lld ms: %d savers killed, %d of them during their run; record file A %d, B %d, "
+              "broken %d; saves that failed %d; saves that started without Temp.Tbx %d\n",
+              kRounds, static_cast<long long>(took.count()), killed, killedMidSave, tablesA, tablesB, broken,
+              failedSaves, tempFileMissing);
+  EXPECT_EQ(broken, 0);
+  EXPECT_EQ(failedSaves, 0);
+  EXPECT_GT(killedMidSave, 0) << "no kill landed during a save; the rounds showed nothing";
+}
+
+// Written in place (a second hard link), a killed save may leave the record
+// file partly written; "Temp.Tbx" then holds the whole new table.
+TEST_F(SharedFolderTest, AKilledSaveInPlaceLeavesTheWholeTableInTheTempFile) {
+  writeFile("Tavrin.Tbx", bytesA);
+  writeFile("Temp.Tbx", bytesA);
+  fs::create_hard_link("Tavrin.Tbx", "Tavrin-link.Tbx");
+  std::mt19937 random(20261223);
+  const auto oneRun = durationOfOneRun(tableA);
+  constexpr int kRounds = 100;
+  int whole = 0, partialWithTemp = 0, lost = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    DrugTable& table = round % 2 == 0 ? tableB : tableA;
+    const std::string& expected = round % 2 == 0 ? bytesB : bytesA;
+    const pid_t saver = spawn([&] { return startAndSave(table, false); });
+    std::this_thread::sleep_for(momentWithin(random, oneRun));
+    ::kill(saver, SIGKILL);
+    waitFor(saver);
+    const std::string now = readFile("Tavrin.Tbx");
+    if (now == bytesA || now == bytesB) ++whole;
+    else if (readFile("Temp.Tbx") == expected) ++partialWithTemp;
+    else ++lost;
+    if (now != bytesA && now != bytesB) {
+      ASSERT_EQ(startAndSave(tableA, false), 0);  // mend for the next round
+    }
+  }
+  std::printf("%d rounds: record file whole %d, partial with the whole table in Temp.Tbx %d, lost %d\n", kRounds,
+              whole, partialWithTemp, lost);
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(fs::hard_link_count("Tavrin.Tbx"), 2u);
+}
+
+}  // namespace
+}  // namespace kordela
