@@ -32,6 +32,7 @@ wait_until() {
   return 1
 }
 only_main_window() { [[ $(shown_windows) == "$window" ]]; }
+program_ended() { ! kill -0 "$program" 2>/dev/null; }
 # A click at a place of the main window, given in its own coordinates.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
@@ -68,6 +69,6 @@ wait_until test -s "$work/Tavrin.Tbx" || fail "Yes did not save the table"
 
 # "konczymy" keeps 16 pixels to the toolbar's right edge.
 click $((WIDTH - 3 - 16 - 17)) $((3 + 3 + 16))
-wait_until eval '! kill -0 "$program" 2>/dev/null' || fail "the program did not end on konczymy"
+wait_until program_ended || fail "the program did not end on konczymy"
 wait "$program" || fail "the program ended with an error"
 echo "1 passed, 0 failed"
