@@ -20,7 +20,7 @@ TEST_F(WindowDetailsTest, TheIconComesInEveryCompiledSize) {
 TEST_F(WindowDetailsTest, TheBusyLabelIsAsLargeAsItsTextAtEightEight) {
   const auto form = startWithAllFiles();
   form->show();
-  for (const QString text : {QStringLiteral(".."), QStringLiteral("czekaj")}) {
+  for (const QString& text : {QStringLiteral(".."), QStringLiteral("czekaj")}) {
     form->Label8->setText(text);
     QApplication::processEvents();
     EXPECT_EQ(form->Label8->geometry(), QRect(QPoint(8, 8), form->Label8->sizeHint())) << text.toStdString();
