@@ -7,6 +7,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -142,7 +143,9 @@ TEST_F(QtPrompterTest, NoWindowOfTheDialogStaysAfterANameIsCompletedAndTaken) {
     ASSERT_NE(name, nullptr);
     ASSERT_NE(name->completer(), nullptr);
     // The folder's names arrive from a worker thread; type once they are there.
-    QTest::qWait(300);
+    auto* names = qobject_cast<QFileSystemModel*>(name->completer()->model());
+    ASSERT_NE(names, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names->rowCount(names->index(folder.path())) == 2; }, 5000));
     QTest::keyClicks(name, QStringLiteral("lista"));
     popupWasShown = QTest::qWaitFor([&] { return name->completer()->popup()->isVisible(); }, 5000);
     QTest::keyClick(name->completer()->popup(), Qt::Key_Escape);
