@@ -74,6 +74,22 @@ void BM_LoadRecordFileIntoTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadRecordFileIntoTable)->Unit(benchmark::kMicrosecond);
 
+// What the program does: one load into a table that holds only its header row.
+void BM_LoadRecordFileIntoFreshTable(benchmark::State& state) {
+  auto& f = fixture();
+  YesToAll yes;
+  for (auto _ : state) {
+    DrugTable table;
+    table.prepare();
+    RecordStore store;
+    store.openAtStartup(yes, yes);
+    store.load(table, yes);
+    benchmark::DoNotOptimize(table);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+BENCHMARK(BM_LoadRecordFileIntoFreshTable)->Unit(benchmark::kMicrosecond);
+
 void BM_WriteSameBytesWithOneWrite(benchmark::State& state) {
   auto& f = fixture();
   for (auto _ : state) {

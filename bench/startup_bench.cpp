@@ -1,26 +1,40 @@
-// From the process's start to the main window shown on the offscreen
-// platform, with the four data files present and a full record file, and the
-// peak memory at that moment. Each repetition is a fresh process (this
-// program started again with --child).
+// From fork to the main window mapped and painted on a real X server (Xvfb),
+// then to the drug table painted after "wczytaj do tabeli", clicked as soon
+// as the window is painted, then to the process's exit; beside it a bare Qt
+// window of the same size as the framework's floor. Each repetition is a
+// fresh process (this program started again with --child); the child writes
+// its moments, on the same monotonic clock, into a pipe.
+//
+// Without DISPLAY the benchmark starts its own Xvfb.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QTranslator>
 #include <QWindow>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/tavrin_form.h"
-#include "store/drug_table.h"
+#include "store/drug_record.h"
 #include "store/record_store.h"
-#include "yes_to_all.h"
+#include "widgets/error_report.h"
+#include "widgets/flat_tool_button.h"
 #include "widgets/qt_prompter.h"
+#include "widgets/qt_translation.h"
+#include "widgets/string_grid.h"
 
 namespace {
 
@@ -29,93 +43,217 @@ using namespace kordela;
 
 std::string selfPath;
 
-// Seconds since this process started, from the kernel's start time in clock ticks.
-double secondsSinceProcessStart() {
-  std::ifstream stat("/proc/self/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), {});
-  const char* fields = std::strrchr(text.c_str(), ')') + 2;  // after the command name
-  unsigned long long startTicks = 0;
-  // Field 22 is the start time; fields counted from 3 after the name.
-  std::sscanf(fields, "%*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %llu",
-              &startTicks);
+double nowMicroseconds() {
   timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  return now.tv_sec + now.tv_nsec / 1e9 - static_cast<double>(startTicks) / sysconf(_SC_CLK_TCK);
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
 }
 
-int runChild(const char* folder) {
-  fs::current_path(folder);
+// Calls `then` once, on the next turn of the event loop after the widget's
+// first paint: by then the painted frame has gone to the X server.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* widget, std::function<void()> then) : then_(std::move(then)) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && then_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [then = std::exchange(then_, {})] { then(); });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+void report(const char* name) { std::printf("%s %.1f\n", name, nowMicroseconds()); std::fflush(stdout); }
+
+// A child that has not finished in this time ends with a failure rather than hanging the benchmark.
+constexpr int kChildTimeoutMs = 10000;
+
+// The bare window: an application and one empty window of the main window's
+// size; with a line of text, also what the first use of fonts costs.
+int runBareWindow(bool withText) {
   int argc = 1;
   char* argv[] = {selfPath.data(), nullptr};
   QApplication application(argc, argv);
-  application.setApplicationName("Kordela - lokalizacja na liscie");
-  QtPrompter prompter(nullptr);
-  TTavrinForm form(prompter);
-  form.show();
-  while (!form.windowHandle() || !form.windowHandle()->isExposed()) QApplication::processEvents();
-  const double seconds = secondsSinceProcessStart();
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("%f %ld\n", seconds, usage.ru_maxrss);
-  return 0;
+  report("application");
+  QTimer::singleShot(kChildTimeoutMs, [] { std::_Exit(3); });
+  QWidget window;
+  window.setGeometry(35, 35, 1024 - 70, 768 - 70);
+  if (withText) (new QLabel(QStringLiteral("Kordela - lokalizacja na li\u015bcie"), &window))->move(8, 8);
+  AfterFirstPaint painted(&window, [&] {
+    report("painted");
+    window.close();
+  });
+  window.show();
+  return application.exec();
 }
 
-fs::path prepareFolder() {
-  const fs::path folder = fs::temp_directory_path() / ("kordela-startup-" + std::to_string(getpid()));
+// The program as its main() starts it; "wczytaj do tabeli" is clicked once the window is painted.
+int runProgram(const char* folder) {
+  fs::current_path(folder);
+  int argc = 1;
+  char* argv[] = {selfPath.data(), nullptr};
+  Application application(argc, argv);
+  report("application");
+  QTimer::singleShot(kChildTimeoutMs, [] { std::_Exit(3); });
+  application.setApplicationName("Kordela - lokalizacja na liscie");
+  application.setDesktopFileName("pl.kordela.Kordela");
+  QTranslator qtPolish;
+  installQtPolish(qtPolish);
+  QtPrompter prompter;
+  TTavrinForm form(prompter);
+  report("form");
+  prompter.setOwner(&form);
+  setErrorReportOwner(&form);
+  std::unique_ptr<AfterFirstPaint> tablePainted;
+  AfterFirstPaint windowPainted(&form, [&] {
+    report("painted");
+    tablePainted = std::make_unique<AfterFirstPaint>(form.StringGrid1->viewport(), [&] {
+      report("table");
+      form.SpeedButton2->click();  // "konczymy"
+    });
+    form.SpeedButton3->click();
+  });
+  form.show();
+  return application.exec();
+}
+
+// A record file of `records` medicines with values of the sizes a real list has.
+void writeRecordFile(const fs::path& file, int records) {
+  std::ofstream out(file, std::ios::binary);
+  for (int r = 1; r <= records; ++r) {
+    TDrugRecord record = TDrugRecord::empty();
+    const std::string n = std::to_string(r);
+    const std::array<std::string, TDrugRecord::kFields> values{
+        "A" + n, "Amlodipinum + Valsartanum", "Amlodipina Przyk\xB3" "adowa " + n + ", tabl. powl., 5+160 mg",
+        "28 szt. (2 blist.po 14 szt.)", "05909990" + std::string(5 - std::min<std::size_t>(5, n.size()), '0') + n,
+        "2023-01-01", "3 lata", std::string(40 + r % 160, 'x'), "45,36", "48,63", "36,54",
+        "We wszystkich zarejestrowanych wskazaniach na dzie\xF1 wydania decyzji", "rycza\xB3t", "12,09"};
+    for (int k = 0; k < TDrugRecord::kFields; ++k) record.setField(k, values[static_cast<std::size_t>(k)]);
+    out.write(record.bytes.data(), record.bytes.size());
+  }
+}
+
+fs::path prepareFolder(int records) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("kordela-startup-" + std::to_string(getpid()) + "-" + std::to_string(records));
   fs::create_directories(folder);
   for (const char* name : {"LekTytul.Tbx", "LekOpisTab.tbx"})
     fs::copy_file(fs::path(KORDELA_SAMPLE_DATA_DIR) / name, folder / name, fs::copy_options::overwrite_existing);
-  const fs::path previous = fs::current_path();
-  fs::current_path(folder);
-  DrugTable table;
-  table.prepare();
-  for (int r = 1; r < table.rowCount(); ++r)
-    table.setRow(r, {"A" + std::to_string(r), "Substancja", "Nazwa, tabl., 10 mg", "30 szt."});
-  YesToAll yes;
-  RecordStore store;
-  store.openAtStartup(yes, yes);
-  store.save(table, yes, yes);
-  fs::current_path(previous);
+  std::ofstream(folder / RecordStore::kTempFileName, std::ios::binary);
+  writeRecordFile(folder / RecordStore::kRecordFileName, records);
   return folder;
 }
 
-void BM_StartupToWindowShown(benchmark::State& state) {
-  static const fs::path folder = prepareFolder();
-  for (auto _ : state) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) state.SkipWithError("pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-      dup2(pipeFds[1], STDOUT_FILENO);
-      execl(selfPath.c_str(), selfPath.c_str(), "--child", folder.c_str(), nullptr);
-      _exit(127);
-    }
-    close(pipeFds[1]);
-    char answer[128] = {};
-    const ssize_t got = read(pipeFds[0], answer, sizeof answer - 1);
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    double seconds = 0;
-    long peakKilobytes = 0;
-    if (got <= 0 || std::sscanf(answer, "%lf %ld", &seconds, &peakKilobytes) != 2) {
-      state.SkipWithError("the child reported nothing");
-      break;
-    }
-    state.SetIterationTime(seconds);
-    state.counters["peak_MB"] = peakKilobytes / 1024.0;
+// Runs one child and sets the iteration's time to fork to exit; the child's
+// moments become counters in milliseconds since the fork.
+void runChild(benchmark::State& state, std::vector<const char*> arguments, std::vector<std::string> moments) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) {
+    state.SkipWithError("pipe");
+    return;
   }
+  arguments.insert(arguments.begin(), selfPath.c_str());
+  arguments.push_back(nullptr);
+  const double forked = nowMicroseconds();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeFds[1], STDOUT_FILENO);
+    close(pipeFds[0]);
+    execv(selfPath.c_str(), const_cast<char* const*>(arguments.data()));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  std::string said;
+  char chunk[256];
+  for (ssize_t got; (got = read(pipeFds[0], chunk, sizeof chunk)) > 0;) said.append(chunk, static_cast<std::size_t>(got));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const double exited = nowMicroseconds();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    state.SkipWithError("the child failed");
+    return;
+  }
+  for (const std::string& moment : moments) {
+    const std::size_t at = said.find(moment + " ");
+    if (at == std::string::npos) {
+      state.SkipWithError(("the child did not report " + moment).c_str());
+      return;
+    }
+    state.counters[moment + "_ms"] = (std::stod(said.substr(at + moment.size() + 1)) - forked) / 1e3;
+  }
+  state.counters["exit_ms"] = (exited - forked) / 1e3;
+  state.SetIterationTime((exited - forked) / 1e6);
 }
-BENCHMARK(BM_StartupToWindowShown)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+void BM_BareWindowForkToPaintedToExit(benchmark::State& state) {
+  for (auto _ : state) runChild(state, {"--bare"}, {"application", "painted"});
+}
+BENCHMARK(BM_BareWindowForkToPaintedToExit)->UseManualTime()->Iterations(1)->Repetitions(10)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BareWindowWithTextForkToPaintedToExit(benchmark::State& state) {
+  for (auto _ : state) runChild(state, {"--bare-text"}, {"application", "painted"});
+}
+BENCHMARK(BM_BareWindowWithTextForkToPaintedToExit)->UseManualTime()->Iterations(1)->Repetitions(10)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ProgramForkToPaintedToTableToExit(benchmark::State& state) {
+  const fs::path folder = prepareFolder(static_cast<int>(state.range(0)));
+  for (auto _ : state) runChild(state, {"--program", folder.c_str()}, {"application", "form", "painted", "table"});
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_ProgramForkToPaintedToTableToExit)->Arg(2999)->Arg(4343)->UseManualTime()->Iterations(1)
+    ->Repetitions(10)->Unit(benchmark::kMillisecond);
+
+// Xvfb on a display number it picks itself; ended with the benchmark.
+pid_t startXvfb() {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t server = fork();
+  if (server == 0) {
+    close(fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  char number[32] = {};
+  const ssize_t got = read(fds[0], number, sizeof number - 1);
+  close(fds[0]);
+  if (got <= 0) return -1;
+  setenv("DISPLAY", (":" + std::string(number, std::strcspn(number, "\n"))).c_str(), 1);
+  return server;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   selfPath = fs::canonical("/proc/self/exe").string();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return runChild(argv[2]);
+  if (argc == 2 && std::strcmp(argv[1], "--bare") == 0) return runBareWindow(false);
+  if (argc == 2 && std::strcmp(argv[1], "--bare-text") == 0) return runBareWindow(true);
+  if (argc == 3 && std::strcmp(argv[1], "--program") == 0) return runProgram(argv[2]);
+  unsetenv("QT_QPA_PLATFORM");
+  pid_t xvfb = -1;
+  if (!getenv("DISPLAY")) {
+    xvfb = startXvfb();
+    if (xvfb < 0) {
+      std::fprintf(stderr, "Xvfb did not start\n");
+      return 1;
+    }
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (xvfb > 0) {
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+  }
   return 0;
 }

@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick openbox
+  qt6-translations-l10n xdg-utils
   fonts-dejavu-core fonts-liberation
   appstream desktop-file-utils dpkg-dev file
 )

@@ -76,10 +76,8 @@ sleep 0.3
 table_top=$((3 + 41 + 48))
 click $((3 + 57 + 20)) $((table_top + 25 + 12))
 tool_button $((3 + 106))
-# The detail grid opens scrolled to its wide value column; its scroll bar's
-# left arrow brings the column numbers back into view.
+# The detail grid's column numbers are its fixed column, always in view.
 detail_left=$((208 + 7)) detail_top=$((112 + 7 + 13))
-click $((detail_left + 9)) $((detail_top + 351))
 click $((detail_left + 24)) $((detail_top + 2 * 24 + 12))
 xdotool mousemove --window "$window" $((WIDTH - 20)) $((HEIGHT - 60))
 

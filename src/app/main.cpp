@@ -1,7 +1,10 @@
 // Kordela: finding a medicine on the list of reimbursed medicines.
+#include <QTranslator>
+
 #include "app/tavrin_form.h"
 #include "widgets/error_report.h"
 #include "widgets/qt_prompter.h"
+#include "widgets/qt_translation.h"
 
 int main(int argc, char** argv) {
   kordela::Application application(argc, argv);
@@ -11,9 +14,15 @@ int main(int argc, char** argv) {
   application.setApplicationName("Kordela - lokalizacja na liscie");
   // Lets the desktop match the window to its menu entry and icon.
   application.setDesktopFileName("pl.kordela.Kordela");
+  QTranslator qtPolish;
+  kordela::installQtPolish(qtPolish);
 
-  kordela::QtPrompter prompter(nullptr);
+  // The start-up messages come before the window and belong to no window;
+  // everything asked afterwards opens over it.
+  kordela::QtPrompter prompter;
   kordela::TTavrinForm form(prompter);
+  prompter.setOwner(&form);
+  kordela::setErrorReportOwner(&form);
   form.show();
   return application.exec();
 }

@@ -1,6 +1,7 @@
 // The main window's controls, their places, sizes and looks, and the wiring
 // of their events to the handlers. The stored layout is drawn for 96 dpi.
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include "widgets/fonts.h"
 #include "widgets/jpeg_image.h"
 #include "widgets/labeled_edit.h"
+#include "widgets/shutting_splitter.h"
 #include "widgets/status_bar.h"
 #include "widgets/stored_color.h"
 #include "widgets/string_grid.h"
@@ -91,7 +93,9 @@ FlatToolButton* toolButton(const char* picture, const QString& hint, int left, Q
 void TTavrinForm::createControls() {
   initFormResources();
   setWindowTitle("Kordela - lokalizacja (ver 1.0.0.11-2012)");
-  setWindowIcon(QIcon(":/icon-256.png"));
+  QIcon icon;
+  for (const int size : {16, 32, 48, 256}) icon.addFile(QString(":/icon-%1.png").arg(size), QSize(size, size));
+  setWindowIcon(icon);
   setFont(uiFont(kFontHeight));
   paintBackground(this, colors::kWindow);
 
@@ -181,21 +185,24 @@ void TTavrinForm::createLeftStrip(QWidget* parent) {
     const QImage picture = decodeJpeg(strip.readAll());
     if (!picture.isNull()) Image1->setPixmap(QPixmap::fromImage(picture));
   }
-  auto* fill = new QVBoxLayout(Panel2);
+  // The picture fills the strip; the label lies on it at 8, 8, as large as its text.
+  auto* fill = new QGridLayout(Panel2);
   fill->setContentsMargins(0, 0, 0, 0);
-  fill->addWidget(Image1);
+  fill->addWidget(Image1, 0, 0);
 
   Label8 = new QLabel(Panel2);
-  Label8->move(8, 8);
   Label8->setAttribute(Qt::WA_TranslucentBackground);
-  Label8->raise();
+  auto* corner = new QVBoxLayout;
+  corner->setContentsMargins(8, 8, 0, 0);
+  corner->addWidget(Label8, 0, Qt::AlignLeft | Qt::AlignTop);
+  fill->addLayout(corner, 0, 0);
 }
 
 void TTavrinForm::createDetailPanel(QWidget* parent) {
   Panel3 = panel(QFrame::Box, QFrame::Raised, QRect(208, 112, 473, 489), colors::kDetailPanel, parent);
 
   auto* column = new QVBoxLayout(Panel3);
-  column->setContentsMargins(7, 7, 7, 7);  // frame, bevels and the 4-pixel border
+  column->setContentsMargins(5, 5, 5, 5);  // bevels and the 4-pixel border, inside the frame
   column->setSpacing(0);
 
   Label1 = new QLabel("Dane leku z wybranej pozycji", Panel3);
@@ -204,7 +211,7 @@ void TTavrinForm::createDetailPanel(QWidget* parent) {
   setTextColor(Label1, colors::kLightYellow);
   column->addWidget(Label1);
 
-  Splitter1 = new QSplitter(Qt::Vertical, Panel3);
+  Splitter1 = new ShuttingSplitter(Qt::Vertical, 5, Panel3);  // dragged to 5 pixels or less the box shuts
   Splitter1->setOpaqueResize(false);  // a line shows the new border while dragging
   Splitter1->setHandleWidth(6);
   Splitter1->setChildrenCollapsible(true);
@@ -218,7 +225,7 @@ void TTavrinForm::createDetailPanel(QWidget* parent) {
   GroupBox2 = new QGroupBox("    opis wierszy w tabeli w/g kolumn     ", Splitter1);
   GroupBox2->setFont(uiFont(kFontHeight));
   setTextColor(GroupBox2, 0x00FFFFFF);
-  GroupBox2->setMinimumHeight(6);  // dragged to 5 pixels or less it shuts
+  GroupBox2->setMinimumHeight(6);
   auto* box = new QHBoxLayout(GroupBox2);
   box->setContentsMargins(2, 2, 2, 2);
   box->setSpacing(0);

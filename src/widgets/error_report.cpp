@@ -1,10 +1,12 @@
 #include "widgets/error_report.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 #include <utility>
 
 #include "widgets/cp1250.h"
+#include "widgets/message_boxes.h"
 
 namespace kordela {
 namespace {
@@ -12,6 +14,11 @@ namespace {
 ErrorReporter& installedReporter() {
   static ErrorReporter reporter;
   return reporter;
+}
+
+QPointer<QWidget>& reportOwner() {
+  static QPointer<QWidget> owner;
+  return owner;
 }
 
 }  // namespace
@@ -24,7 +31,8 @@ QString errorReportText(std::string_view what) {
 
 void showErrorReport(QWidget* parent, std::string_view what) {
   QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                  errorReportText(what), QMessageBox::Ok, parent);
+                  errorReportText(what), QMessageBox::NoButton, parent);
+  setButtons(box, {kOkButton});
   box.exec();
 }
 
@@ -32,9 +40,12 @@ void reportError(std::string_view what) {
   if (const ErrorReporter& reporter = installedReporter()) {
     reporter(what);
   } else {
-    showErrorReport(QApplication::activeWindow(), what);
+    QWidget* owner = reportOwner();
+    showErrorReport(owner ? owner : QApplication::activeWindow(), what);
   }
 }
+
+void setErrorReportOwner(QWidget* window) { reportOwner() = window; }
 
 ErrorReporter setErrorReporter(ErrorReporter reporter) {
   return std::exchange(installedReporter(), std::move(reporter));

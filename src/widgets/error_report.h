@@ -18,11 +18,14 @@ QString errorReportText(std::string_view what);
 void showErrorReport(QWidget* parent, std::string_view what);
 
 // Where failures that end a handler are reported: showErrorReport over the
-// active window, unless a test has put its own reporter in place.
+// report's owner (or, while there is none, the active window), unless a test
+// has put its own reporter in place.
 using ErrorReporter = std::function<void(std::string_view what)>;
 void reportError(std::string_view what);
 // Returns the reporter in place before; an empty one restores the message box.
 ErrorReporter setErrorReporter(ErrorReporter reporter);
+// The main window, once it exists: the reports belong to it.
+void setErrorReportOwner(QWidget* window);
 
 inline constexpr std::string_view kUnknownFailure = "Unknown exception";
 // The runtime's text for a failed allocation.

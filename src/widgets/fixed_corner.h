@@ -16,6 +16,7 @@ class FixedCorner : public QWidget {
   explicit FixedCorner(QWidget* parent = nullptr);
 
   void setText(const QString& text);
+  const QString& text() const { return text_; }
   void setHighlighted(bool highlighted);
   void setResizable(bool resizable);
 

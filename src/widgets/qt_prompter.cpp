@@ -1,40 +1,71 @@
 #include "widgets/qt_prompter.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 
 #include "widgets/cp1250.h"
+#include "widgets/message_boxes.h"
 
 namespace kordela {
+namespace {
 
-QtPrompter::QtPrompter(QWidget* parent) : OpenDialog1(parent), parent_(parent) {
-  OpenDialog1.setObjectName(QStringLiteral("OpenDialog1"));
-  // Not required to exist: a typed name of a missing file is returned, and opening it fails later.
-  OpenDialog1.setFileMode(QFileDialog::AnyFile);
-  OpenDialog1.setAcceptMode(QFileDialog::AcceptOpen);
+// The name completer's list is a window of its own; a name typed and taken
+// with Enter would leave it shown over the main window.
+void hideCompleterPopups(QFileDialog& dialog) {
+  for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+    if (QWidget* popup = completer->popup(); popup->isVisible()) popup->hide();
+  }
+}
+
+}  // namespace
+
+QtPrompter::QtPrompter(QWidget* owner) : owner_(owner) {}
+
+QtPrompter::~QtPrompter() { delete OpenDialog1.data(); }
+
+void QtPrompter::setOwner(QWidget* owner) {
+  owner_ = owner;
+  if (OpenDialog1) OpenDialog1->setParent(owner, OpenDialog1->windowFlags());
 }
 
 void QtPrompter::showMessage(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), fromCp1250(text),
-                  QMessageBox::Ok, parent_);
+                  QMessageBox::NoButton, owner_);
+  setButtons(box, {kOkButton});
   box.exec();
 }
 
 bool QtPrompter::confirm(std::string_view text) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), fromCp1250(text),
-                  QMessageBox::Yes | QMessageBox::No, parent_);
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), fromCp1250(text), QMessageBox::NoButton,
+                  owner_);
+  setButtons(box, {kYesButton, kNoButton});
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtPrompter::chooseFileToOpen() {
-  if (OpenDialog1.exec() != QDialog::Accepted || OpenDialog1.selectedFiles().isEmpty()) {
-    return std::nullopt;
-  }
-  const QString chosen = OpenDialog1.selectedFiles().constFirst();
-  OpenDialog1.selectFile(chosen);
+  QFileDialog& chooser = dialog();
+  if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+  const QString chosen = chooser.selectedFiles().constFirst();
+  chooser.selectFile(chosen);
   return QFile::encodeName(chosen).toStdString();
+}
+
+QFileDialog& QtPrompter::dialog() {
+  if (!OpenDialog1) {
+    OpenDialog1 = new QFileDialog(owner_);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    // Not required to exist: a typed name of a missing file is returned, and opening it fails later.
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    QFileDialog* made = OpenDialog1;
+    QObject::connect(made, &QDialog::finished, made, [made] { hideCompleterPopups(*made); });
+  }
+  return *OpenDialog1;
 }
 
 }  // namespace kordela

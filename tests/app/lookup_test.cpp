@@ -130,7 +130,7 @@ TEST_F(LookupTest, AReleaseFillsTheDetailGridWithTheReleasedRow) {
   EXPECT_EQ(detail.cellText(1, 15), "kept");
   EXPECT_EQ(panel2(), "");
   // The titles follow the pressed row's group, not the released row's.
-  form->StringGrid2MouseUp(detail.visualRect(detail.model()->index(3, 1)).center());
+  form->StringGrid2MouseUp(detail.cellRect(1, 3).center());
   EXPECT_EQ(form->Memo1->toPlainText(), "title 31");
 
   form->StringGrid1MouseUp(pointOf(5, 0));  // the header row
@@ -148,10 +148,12 @@ TEST_F(LookupTest, AReleaseOffTheCellsLeavesTheDetailGridAsItWas) {
 
 TEST_F(LookupTest, DetailRowsPastTheGroupsTitlesInGroupTwo) {
   DetailGrid& detail = *form->StringGrid2;
+  form->show();
+  form->SpeedButton5Click();  // the open panel: the last row scrolls into view below the fixed row
   form->StringGrid1MouseDown(pointOf(1, 2));  // group 2; the title file has exactly 42 lines
   const auto rowPoint = [&](int row) {
-    detail.scrollToItem(detail.item(row, 1));
-    return detail.viewport()->mapTo(&detail, detail.visualRect(detail.model()->index(row, 1)).center());
+    if (row > 0) detail.scrollToItem(detail.item(row - 1, 0));  // the scrolling cells start at row 1
+    return detail.cellRect(1, row).center();
   };
   form->StringGrid2MouseUp(rowPoint(0));
   EXPECT_EQ(form->Memo1->toPlainText(), "title 28");

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Shared by the scripts that drive the real program: a scratch folder `work`,
 # the processes in `pids` ended at exit, `fail`, and a virtual X display of
-# our own. Usage: source x_display.sh; start_x_display WIDTHxHEIGHT
+# our own, with a window manager on it when one is named.
+# Usage: source x_display.sh; start_x_display WIDTHxHEIGHT [openbox]
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -25,4 +26,17 @@ start_x_display() {
   DISPLAY=":$(head -n 1 "$work/display")"
   export DISPLAY
   unset QT_QPA_PLATFORM
+  if [[ ${2:-} == openbox ]]; then start_openbox; fi
+}
+
+# openbox with its default settings, in the scratch folder; ready once it
+# has taken the root window's _NET_SUPPORTING_WM_CHECK.
+start_openbox() {
+  XDG_CONFIG_HOME="$work/wm-config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
 }

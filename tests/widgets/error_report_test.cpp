@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 #include <new>
@@ -13,6 +16,7 @@
 
 #include "platform/errors.h"
 #include "support/qstring_printer.h"
+#include "widgets/qt_translation.h"
 
 namespace kordela {
 namespace {
@@ -89,6 +93,31 @@ TEST_F(ReportTest, TheApplicationReportsWhatLeavesAnEventHandler) {
   QCoreApplication::sendEvent(&allocation, &event);
   EXPECT_TRUE(QCoreApplication::sendEvent(&none, &event));
   EXPECT_EQ(reports, (std::vector<std::string>{"I/O error 103", std::string(kUnknownFailure), "Out of memory"}));
+}
+
+TEST(DefaultErrorReport, BelongsToTheMainWindowAndKeepsItsOkWhateverQtsLanguage) {
+  QTranslator qtPolish;
+  ASSERT_TRUE(installQtPolish(qtPolish));
+  QWidget window;
+  window.show();
+  setErrorReportOwner(&window);
+  QString text;
+  QStringList buttons;
+  QWidget* parent = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
+    parent = box->parentWidget();
+    box->accept();
+  });
+  reportError("I/O error 103");
+  setErrorReportOwner(nullptr);
+  QCoreApplication::removeTranslator(&qtPolish);
+  EXPECT_EQ(text, "I/O error 103.");
+  EXPECT_EQ(buttons, QStringList{"OK"});
+  EXPECT_EQ(parent, &window);
 }
 
 }  // namespace

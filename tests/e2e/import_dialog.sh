@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Imports the sample list through the real file dialog, by typing its name
+# and Enter, in a real X display (bare, or with a window manager), and checks
+# what the user sees: the dialog in Polish, no window of it left afterwards,
+# and the save's confirmation still "Confirm" answered by its keys Y and N.
+# Usage: import_dialog.sh KORDELA_BINARY DATA_DIR [openbox]
+set -euo pipefail
+binary=$(realpath "$1") data=$(realpath "$2") manager=${3:-}
+window_title='^Kordela - lokalizacja \(ver 1\.0\.0\.11-2012\)$'
+
+# shellcheck source=x_display.sh
+source "$(dirname "$0")/x_display.sh"
+start_x_display 1024x768 "$manager"
+
+# Empty record files: the start-up has no message to show.
+cp "$data/LekTytul.Tbx" "$data/LekOpisTab.tbx" "$data/lista-przykladowa.txt" "$work/"
+: >"$work/Temp.Tbx"
+: >"$work/Tavrin.Tbx"
+(cd "$work" && HOME="$work" exec "$binary") >"$work/kordela.log" 2>&1 &
+program=$!
+pids+=("$program")
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_title" | head -n 1) ||
+  fail "the main window did not open"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# The program's shown windows, one id a line.
+shown_windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | sort -u || true; }
+# Waits (at most 10 s) until the command succeeds.
+wait_until() {
+  for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
+only_main_window() { [[ $(shown_windows) == "$window" ]]; }
+program_ended() { ! kill -0 "$program" 2>/dev/null; }
+# A click at a place of the main window, given in its own coordinates.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# Places from the window's layout: a 3-pixel border, then the toolbar, drawn
+# for 775 pixels with its right-hand part kept at the right edge.
+right_anchored() { echo $((3 + (WIDTH - 6) - (775 - $1))); }
+
+# "serwis", then "1-sze wczytanie" on the service panel.
+click $(($(right_anchored 430) + 16)) 22
+click $(($(right_anchored 468) + 4 + 42)) $((3 + 2 + 14 + 8))
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Otwórz$' | head -n 1) ||
+  fail "no file dialog captioned Otwórz (Qt's Polish texts not loaded?)"
+
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool type --delay 30 "lista-przykladowa.txt"
+# The completer's list shows the matching name: a further window of the program.
+wait_until test "$(shown_windows | wc -l)" -ge 3 || fail "the name completer did not show"
+xdotool key Return
+wait_until only_main_window || fail "windows left after the dialog closed: $(shown_windows | tr '\n' ' ')"
+
+# "zapisz do pliku": the confirmation, answered No with its key N, then Yes with Y.
+confirm_with() {
+  click $((3 + 64 + 16)) 22
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Confirm$' | head -n 1) ||
+    fail "no confirmation captioned Confirm"
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key "$1"
+  wait_until only_main_window || fail "the confirmation did not close on $1"
+}
+confirm_with n
+[[ ! -s "$work/Tavrin.Tbx" ]] || fail "No saved the table"
+confirm_with y
+wait_until test -s "$work/Tavrin.Tbx" || fail "Yes did not save the table"
+
+# "konczymy" keeps 16 pixels to the toolbar's right edge.
+click $((WIDTH - 3 - 16 - 17)) $((3 + 3 + 16))
+wait_until program_ended || fail "the program did not end on konczymy"
+wait "$program" || fail "the program ended with an error"
+echo "1 passed, 0 failed"
