@@ -75,7 +75,7 @@ void TTavrinForm::FormCreate() {
 }
 
 void TTavrinForm::SpeedButton3Click() {
-  store_.load(table_, prompter_);
+  if (!store_.load(table_, prompter_)) return;  // another program was saving: nothing was read
   showEditButtons();
 }
 

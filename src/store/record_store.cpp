@@ -182,12 +182,12 @@ void RecordStore::reopenRecordFileIfChanged() {
   recordFile_ = std::move(current);
 }
 
-int RecordStore::load(DrugTable& table, Prompter& prompter) {
+std::optional<int> RecordStore::load(DrugTable& table, Prompter& prompter) {
   const auto locks =
       lockRecordFolders(recordFolder_.empty() ? "." : recordFolder_, FolderLock::Mode::Shared, lockPatience_);
   if (!locks) {
     prompter.showMessage(kFolderBusyMessage);
-    return 0;
+    return std::nullopt;
   }
   reopenRecordFileIfChanged();
   if (recordFile_.isOpen()) knownRecordFile_ = FileIdentity::of(recordFile_.status());

@@ -44,8 +44,9 @@ class RecordStore {
   // program has replaced or rewritten the record file since this one last
   // read or wrote it, the file is opened again and read from its start.
   // Returns normally only when all were read; every whole record that
-  // arrived before a failure is in the table.
-  int load(DrugTable& table, Prompter& prompter);
+  // arrived before a failure is in the table. Nothing, after a message, when
+  // another program kept the folder locked for a save: then nothing was read.
+  std::optional<int> load(DrugTable& table, Prompter& prompter);
 
   // Asks for confirmation, then writes rows 1 to 2999 to "Temp.Tbx" and
   // from there to "Tavrin.Tbx". Returns false when the user did not answer

@@ -1,5 +1,8 @@
 #include <QLabel>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "form_fixture.h"
 #include "store/drug_record.h"
@@ -55,6 +58,22 @@ TEST_F(FormTest, AFailedImportKeepsTheBusyLabelAndTheTable) {
   EXPECT_EQ(form->Label8->text(), "czekaj");
   EXPECT_EQ(form->drugTable().cell(1, 1), "kept");
   EXPECT_TRUE(shown(form->SButton_Wczytaj));
+}
+
+// A load while another program saves reads nothing; the save button stays
+// hidden, so that an empty table is not offered for saving over the stored one.
+TEST_F(FormTest, ALoadWhileAnotherProgramSavesShowsNoButtons) {
+  const auto form = startWithAllFiles();
+  user.log.clear();
+  const int folder = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+  form->SpeedButton3Click();  // waits out the save's lock
+  ::close(folder);
+  EXPECT_EQ(user.log, (std::vector<std::string>{
+                          "message: Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3" "buj za chwil\xEA"}));
+  EXPECT_FALSE(shown(form->SButton_Wczytaj));
+  EXPECT_FALSE(shown(form->SpeedButton5));
+  EXPECT_FALSE(shown(form->SpeedButton6));
 }
 
 }  // namespace

@@ -276,7 +276,7 @@ TEST_F(RecordStoreTest, WhileAnotherProgramSavesNothingIsTouched) {
   {
     const OtherProgramsLock saving(dir.path(), LOCK_EX);
     EXPECT_FALSE(impatient.save(table, user, user));
-    EXPECT_EQ(impatient.load(table, user), 0);
+    EXPECT_EQ(impatient.load(table, user), std::nullopt);
   }
   EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFolderBusy, kFolderBusy}));
   EXPECT_EQ(readFile("Temp.Tbx"), "temp");
@@ -310,7 +310,7 @@ TEST_F(RecordStoreTest, DataFoldersLinkedToOneFileShareItsLock) {
   {
     const OtherProgramsLock savingFromAnotherFolder(dir / "shared", LOCK_EX);
     EXPECT_FALSE(impatient.save(table, user, user));
-    EXPECT_EQ(impatient.load(table, user), 0);
+    EXPECT_EQ(impatient.load(table, user), std::nullopt);
   }
   EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFolderBusy, kFolderBusy}));
   EXPECT_EQ(readFile("Temp.Tbx"), "temp");
