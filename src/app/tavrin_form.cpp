@@ -14,6 +14,7 @@
 #include "lookup/section.h"
 #include "platform/date_time.h"
 #include "platform/prompter.h"
+#include "store/table_growth.h"
 #include "widgets/cp1250.h"
 #include "widgets/detail_grid.h"
 #include "widgets/error_report.h"
@@ -79,7 +80,8 @@ void TTavrinForm::FormCreate() {
 }
 
 void TTavrinForm::SpeedButton3Click() {
-  store_.load(table_);
+  const int records = store_.load(table_);
+  offerTableGrowth(table_, prompter_, MedicineSource::RecordFile, records);
   showEditButtons();
 }
 
@@ -169,6 +171,10 @@ void TTavrinForm::LabeledEdit1Click() {
   Label5->setText(QString());
 }
 
+void TTavrinForm::LabeledEdit1FindNext() { showNextMatch(ScanDirection::Down); }
+
+void TTavrinForm::LabeledEdit1FindPrevious() { showNextMatch(ScanDirection::Up); }
+
 void TTavrinForm::showEditButtons() {
   SButton_Wczytaj->show();
   SpeedButton5->show();
@@ -192,6 +198,14 @@ void TTavrinForm::showSearchHit(int row) {
   Label5->setText(QString::number(row));
   StringGrid1->selectRows(0, row, DrugTable::kColumns - 1, row);
   StringGrid1->setTopRow(row);
+}
+
+// The scan goes on from the row whose number Label5 shows (none while it is empty).
+void TTavrinForm::showNextMatch(ScanDirection direction) {
+  const int column = UpDown1->position() - 1;
+  const int row = findNextMatchOfTypedText(table_, column, toCp1250(LabeledEdit1->text()), Label5->text().toInt(),
+                                           direction, SectionLetter);
+  if (row > 0) showSearchHit(row);
 }
 
 void TTavrinForm::hideLoadButton() { SpeedButton3->hide(); }

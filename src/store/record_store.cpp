@@ -69,7 +69,7 @@ void RecordStore::openRecordFileAtStartup(Prompter& prompter, RecordStoreScreen&
   }
 }
 
-void RecordStore::load(DrugTable& table) {
+int RecordStore::load(DrugTable& table) {
   std::vector<TDrugRecord> buffer(kRecordsPerRead);
   int row = 1;
   while (!recordFile_.eof()) {
@@ -79,6 +79,7 @@ void RecordStore::load(DrugTable& table) {
     for (std::size_t i = 0; i < got; ++i) decodeRow(buffer[i], table, row++);
     if (got < wanted.size()) throw InOutError(io::kReadBeyondEnd);
   }
+  return row - 1;
 }
 
 bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& screen) {

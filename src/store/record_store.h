@@ -35,8 +35,9 @@ class RecordStore {
   void openRecordFileAtStartup(Prompter& prompter, RecordStoreScreen& screen);
 
   // Reads every record from the record file's current position to its end
-  // into table rows 1 onwards. Returns normally only when all were read.
-  void load(DrugTable& table);
+  // into table rows 1 onwards. Returns normally only when all were read, with
+  // the number of records read.
+  int load(DrugTable& table);
 
   // Asks for confirmation, then writes rows 1 to 2999 to "Temp.Tbx" and
   // replaces "Tavrin.Tbx" with it in one step. Returns false when the user

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "widgets/cp1250.h"
 
@@ -24,6 +25,17 @@ bool QtPrompter::confirm(std::string_view text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), fromCp1250(text),
                   QMessageBox::Yes | QMessageBox::No, parent_);
   box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+bool QtPrompter::offer(std::string_view text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), fromCp1250(text),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
+  // Set explicitly: the buttons read Yes and No whatever translation is loaded.
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Yes"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+  box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

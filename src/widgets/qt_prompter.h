@@ -15,6 +15,7 @@ class QtPrompter : public Prompter {
 
   void showMessage(std::string_view text) override;
   bool confirm(std::string_view text) override;
+  bool offer(std::string_view text) override;
   std::optional<std::string> chooseFileToOpen() override;
 
   // The dialog stays for the whole run and offers the last chosen file again.
