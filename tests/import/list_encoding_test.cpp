@@ -10,6 +10,7 @@
 #include "import/cp1250_converter.h"
 #include "import/encoded_list_reader.h"
 #include "support/fake_prompter.h"
+#include "support/temp_dir.h"
 
 namespace kordela {
 namespace {
@@ -134,6 +135,19 @@ TEST_P(EncodingTest, IsRecognisedAndReadTheSameHoweverTheBlocksCutIt) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, EncodingTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bundled UTF-8 sample, recognised and converted, reads as the Windows-1250 one does.
+TEST(EncodingTest, TheUtf8SampleListConvertsToTheWindows1250One) {
+  const std::string folder = KORDELA_SAMPLE_DATA_DIR;
+  const std::string utf8 = test::readFile(folder + "/lista-przykladowa-utf8.txt");
+  std::vector<std::string> expected;
+  ListReader reader([&](const ListReader::Fields& fields) { expected.push_back(joined(fields)); });
+  reader.feed(test::readFile(folder + "/lista-przykladowa.txt"));
+  reader.finish();
+  ASSERT_EQ(expected.size(), 309U);
+  EXPECT_EQ(readInPieces(utf8, {}), (Outcome{Utf8, expected, 0}));
+  EXPECT_EQ(readInPieces(utf8, {utf8.size() / 3, utf8.size() / 2 + 1}), (Outcome{Utf8, expected, 0}));
+}
 
 // Bytes that are no character, met while converting (a list changed after it
 // was recognised), each become one "?".
