@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench_lists.h"
+#include "import/cp1250_converter.h"
 #include "import/encoded_list_reader.h"
 #include "import/list_encoding.h"
 #include "import/list_import.h"
@@ -103,11 +104,27 @@ void BM_Recognise(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * list.size());
 }
 
+// The slow way alone: characters Windows-1250 lacks, each transliterated by
+// iconv under the fixed locale.
+void BM_ConvertCharactersWithoutCode(benchmark::State& state) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "\u2265\u221E";  // "≥" transliterated, "∞" without one
+  std::string out;
+  for (auto _ : state) {
+    kordela::Cp1250Converter converter(kordela::ListEncoding::Utf8);
+    out.clear();
+    converter.convert(text, out);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+
 }  // namespace
 
 // The real list's length, and a long one.
 BENCHMARK(BM_ImportAsItStands)->Arg(4343)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportConverted)->Arg(4343)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recognise)->Arg(4343)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertCharactersWithoutCode)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
