@@ -19,8 +19,7 @@ std::string_view byteOrderMarkOf(ListEncoding encoding) {
 }  // namespace
 
 EncodedListReader::EncodedListReader(ListEncoding encoding, ListReader::LineSink sink)
-    : sink_(std::move(sink)),
-      reader_(sink_),
+    : reader_(std::move(sink)),
       byteOrderMark_(byteOrderMarkOf(encoding)) {
   if (encoding != ListEncoding::SingleByte) converter_.emplace(encoding);
 }

@@ -33,7 +33,6 @@ class EncodedListReader {
   bool dropByteOrderMark(std::string_view& block);
   void passOn(std::string_view block);
 
-  ListReader::LineSink sink_;
   std::optional<Cp1250Converter> converter_;
   ListReader reader_;
   std::string_view byteOrderMark_;  // still to be looked for at the list's start
