@@ -1,6 +1,7 @@
 #include "import/cp1250_converter.h"
 
 #include "import/ascii_run.h"
+#include "import/utf8_lead.h"
 
 #include <algorithm>
 #include <bit>
@@ -153,15 +154,35 @@ void Cp1250Converter::convertUtf8(std::string_view text, std::string& out) {
       }
     }
     // A transliteration may be longer than the character, so this one goes by the string.
-    const std::string_view rest(in, static_cast<std::size_t>(end - in));
-    const std::size_t length = characterLength(rest);
     out.resize(at);
-    convertWhole(rest.substr(0, length), out);
-    in += length;
+    in += convertOne({in, static_cast<std::size_t>(end - in)}, out);
     at = out.size();
     out.resize(at + static_cast<std::size_t>(end - in));
   }
   out.resize(at);
+}
+
+// Converts the one character at the start of `rest` on its own; the number of
+// bytes it took. Only a character that runs to the end of the text may be cut
+// and kept for the next piece: one that is malformed before the end is
+// replaced now, and the bytes after its first go on as they are.
+std::size_t Cp1250Converter::convertOne(std::string_view rest, std::string& out) {
+  const std::string_view character = rest.substr(0, characterLength(rest));
+  char* in = const_cast<char*>(character.data());
+  std::size_t inLeft = character.size();
+  std::array<char, 4> converted;
+  char* to = converted.data();
+  std::size_t toLeft = converted.size();
+  const auto descriptor = static_cast<iconv_t>(exact_);
+  const std::size_t result = ::iconv(descriptor, &in, &inLeft, &to, &toLeft);
+  const int error = errno;
+  if (result != kIconvError && inLeft == 0) {
+    out.append(converted.data(), static_cast<std::size_t>(to - converted.data()));
+    return character.size();
+  }
+  ::iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
+  if (result == kIconvError && error == EINVAL && keepIfCut(rest)) return rest.size();
+  return replaceOne(rest, out);
 }
 
 // iconv's exact Windows-1250 byte for a two-byte UTF-8 character, asked once;
@@ -206,13 +227,34 @@ void Cp1250Converter::convertWhole(std::string_view text, std::string& out) {
     out.resize(static_cast<std::size_t>(to - out.data()));
     text.remove_prefix(text.size() - inLeft);
     if (result != kIconvError) return;
-    if (error == EINVAL) {  // cut at the end: at most three bytes of one character
-      cutLength_ = std::min(text.size(), cut_.size());
-      std::copy_n(text.begin(), cutLength_, cut_.begin());
-      return;
-    }
+    if (error == EINVAL && keepIfCut(text)) return;
     text.remove_prefix(replaceOne(text, out));
   }
+}
+
+// Keeps `tail`, which iconv found incomplete at the end of a piece, for the
+// next piece, when it is the start of a character the next piece may
+// complete. iconv also waits for the rest of forms that UTF-8 no longer has
+// (five and six bytes); those are malformed already, and false says so.
+bool Cp1250Converter::keepIfCut(std::string_view tail) {
+  bool start = tail.size() < cut_.size();
+  if (start && from_ == ListEncoding::Utf8) {
+    const Utf8Lead lead = utf8Lead(static_cast<unsigned char>(tail[0]));
+    start = static_cast<int>(tail.size()) <= lead.continuations && malformedLength(tail) == tail.size();
+  }
+  if (!start) return false;
+  cutLength_ = tail.size();
+  std::copy_n(tail.begin(), cutLength_, cut_.begin());
+  return true;
+}
+
+// Whether `character` is one whole character by today's UTF-8 rules. iconv
+// still reads forms beyond U+10FFFF, which then transliterate to "?" as one
+// character; they are malformed, a "?" for each of their bytes.
+bool Cp1250Converter::isWholeCharacter(std::string_view character) const noexcept {
+  if (from_ != ListEncoding::Utf8) return true;
+  const Utf8Lead lead = utf8Lead(static_cast<unsigned char>(character[0]));
+  return static_cast<int>(character.size()) == lead.continuations + 1 && malformedLength(character) == character.size();
 }
 
 // Replaces the character at the start of `rest`; the number of bytes it took.
@@ -224,7 +266,7 @@ std::size_t Cp1250Converter::replaceOne(std::string_view rest, std::string& out)
     out += kMicroSign;
     return character.size();
   }
-  if (transliterate(character, out)) return character.size();
+  if (isWholeCharacter(character) && transliterate(character, out)) return character.size();
   out += kReplacement;
   return malformedLength(rest);
 }
@@ -265,13 +307,22 @@ std::size_t Cp1250Converter::characterLength(std::string_view rest) const noexce
 }
 
 // How much a sequence that is no character takes: in UTF-8 its first byte and
-// the continuation bytes that follow it, as far as the first byte claims; in
-// UTF-16 one unit.
+// the continuation bytes that may follow that byte (the longest start of a
+// character there is), so that each such piece becomes one "?"; in UTF-16
+// one unit.
 std::size_t Cp1250Converter::malformedLength(std::string_view rest) const noexcept {
   if (from_ != ListEncoding::Utf8) return std::min<std::size_t>(rest.size(), 2);
-  const std::size_t claimed = characterLength(rest);
+  const Utf8Lead lead = utf8Lead(static_cast<unsigned char>(rest[0]));
+  unsigned char low = lead.low;
+  unsigned char high = lead.high;
   std::size_t length = 1;
-  while (length < claimed && isContinuation(static_cast<unsigned char>(rest[length]))) ++length;
+  while (static_cast<int>(length) <= lead.continuations && length < rest.size()) {
+    const auto byte = static_cast<unsigned char>(rest[length]);
+    if (byte < low || byte > high) break;
+    low = 0x80;
+    high = 0xBF;
+    ++length;
+  }
   return length;
 }
 

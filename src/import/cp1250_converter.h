@@ -42,7 +42,10 @@ class Cp1250Converter {
  private:
   void convertUtf8(std::string_view text, std::string& out);
   char twoByteCharacter(const char* character);
+  std::size_t convertOne(std::string_view rest, std::string& out);
   void convertWhole(std::string_view text, std::string& out);
+  bool keepIfCut(std::string_view tail);
+  bool isWholeCharacter(std::string_view character) const noexcept;
   std::size_t replaceOne(std::string_view rest, std::string& out);
   std::size_t characterLength(std::string_view rest) const noexcept;
   std::size_t malformedLength(std::string_view rest) const noexcept;

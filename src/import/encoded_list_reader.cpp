@@ -64,11 +64,12 @@ void EncodedListReader::passOn(std::string_view block) {
   converted_.clear();
   converter_->convert(block, converted_);
   if (converted_.empty()) return;
-  // What follows the end mark is converted with the block but never read.
+  // What follows the end mark is converted with the block but never read. A
+  // character replaced by nothing just before the mark is at its offset too.
   const std::size_t endMark = endMarkOffset(converted_, previous_);
   if (endMark != std::string_view::npos) {
     const auto& at = converter_->replacedAt();
-    pastEndMark_ += std::count_if(at.begin(), at.end(), [&](std::size_t offset) { return offset >= endMark; });
+    pastEndMark_ += std::count_if(at.begin(), at.end(), [&](std::size_t offset) { return offset > endMark; });
   }
   previous_ = converted_.back();
   reader_.feed(converted_);

@@ -1,6 +1,7 @@
 #include "import/list_encoding.h"
 
 #include "import/ascii_run.h"
+#include "import/utf8_lead.h"
 
 #include <cstring>
 
@@ -68,20 +69,14 @@ void EncodingRecogniser::checkUtf8(std::string_view text) noexcept {
       ++p;
       continue;
     }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      wanted_ = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      wanted_ = 2;
-      if (lead == 0xE0) low_ = 0xA0;   // no overlong three-byte form
-      if (lead == 0xED) high_ = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      wanted_ = 3;
-      if (lead == 0xF0) low_ = 0x90;   // no overlong four-byte form
-      if (lead == 0xF4) high_ = 0x8F;  // nothing past U+10FFFF
-    } else {
+    const Utf8Lead sequence = utf8Lead(lead);
+    if (sequence.continuations < 0) {
       invalid_ = true;
       return;
     }
+    wanted_ = sequence.continuations;
+    low_ = sequence.low;
+    high_ = sequence.high;
   }
 }
 

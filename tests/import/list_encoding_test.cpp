@@ -100,6 +100,8 @@ const EncodingCase kCases[] = {
     {"Utf8CutAtTheEnd", "A1\t\u0142\xC5", {SingleByte, {"A1|\xC5\x82\xC5"}, 0}},
     {"OverlongAndSurrogateAreNotUtf8", "\xC0\xAF\t\xED\xA0\x80\n", {SingleByte, {"\xC0\xAF|\xED\xA0\x80"}, 0}},
     {"NothingAfterTheEndMarkCounts", "A1\t\u0142\n\x1A\xEA\xFF", {Utf8, {"A1|\xB3"}, 0}},
+    {"AnEndMarkAfterACharacterThatConvertsToNothing", utf16(u"A\n\uFEFF\u001A\u2265", Utf16LittleEndian),
+     {Utf16LittleEndian, {"A"}, 1}},
     {"EndMarkInsideALineIsText", "A1\t\u0142\x1A\xEA\n", {SingleByte, {"A1|\xC5\x82\x1A\xEA"}, 0}},
     {"AsciiOnly", "A1\tabc\n", {SingleByte, {"A1|abc"}, 0}},
     {"Empty", "", {SingleByte, {}, 0}},
@@ -159,7 +161,11 @@ TEST(Cp1250ConverterTest, MalformedSequencesBecomeQuestionMarks) {
     std::int64_t replaced;
   } cases[] = {
       {"cut lead then ASCII", {"a\xE2\x89" "b"}, "a?b", 1},
+      {"a bad lead within what a lead before it claims", {"k\xE2" "A\xC8" "ie"}, "k?A?ie", 2},
       {"lone continuation bytes", {"\x80\xBF" "c"}, "??c", 2},
+      {"a byte that starts nothing before a continuation byte", {"\xFF\xBC"}, "??", 2},
+      {"a code point past U+10FFFF", {"\xF7\xB9\xB9\xB9" "x"}, "????x", 4},
+      {"a five-byte form UTF-8 no longer has, in pieces", {"\xF8", "\x88", "\x80" "x"}, "???x", 3},
       {"invalid byte", {"\xFF" "d"}, "?d", 1},
       {"cut at the very end", {"e\xC5"}, "e?", 1},
       {"completed across three pieces", {"\xE2", "\x89", "\xA5!"}, ">=!", 1},
