@@ -180,7 +180,6 @@ std::size_t Cp1250Converter::convertOne(std::string_view rest, std::string& out)
     out.append(converted.data(), static_cast<std::size_t>(to - converted.data()));
     return character.size();
   }
-  ::iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
   if (result == kIconvError && error == EINVAL && keepIfCut(rest)) return rest.size();
   return replaceOne(rest, out);
 }
