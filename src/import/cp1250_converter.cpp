@@ -153,11 +153,7 @@ void Cp1250Converter::convertUtf8(std::string_view text, std::string& out) {
         continue;
       }
     }
-    // A transliteration may be longer than the character, so this one goes by the string.
-    out.resize(at);
-    in += convertOne({in, static_cast<std::size_t>(end - in)}, out);
-    at = out.size();
-    out.resize(at + static_cast<std::size_t>(end - in));
+    in += putApart(&Cp1250Converter::convertOne, {in, static_cast<std::size_t>(end - in)}, out, at);
   }
   out.resize(at);
 }
@@ -211,24 +207,42 @@ void Cp1250Converter::finish(std::string& out) {
 }
 
 // Converts what Windows-1250 has in one go; stops at each other character to
-// replace it, and keeps a character cut at the end for the next piece.
+// replace it, and keeps a character cut at the end for the next piece. The
+// output goes into room made once for the longest result, one byte per input
+// byte, which grows only where a transliteration is longer than its character.
 void Cp1250Converter::convertWhole(std::string_view text, std::string& out) {
+  std::size_t at = out.size();
+  out.resize(at + text.size());
   while (!text.empty()) {
-    const std::size_t at = out.size();
-    // A Windows-1250 character takes one byte, never more than its UTF-8 or UTF-16 form.
-    out.resize(at + text.size());
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size();
     char* to = out.data() + at;
-    std::size_t toLeft = text.size();
+    std::size_t toLeft = out.size() - at;
     const std::size_t result = ::iconv(static_cast<iconv_t>(exact_), &in, &inLeft, &to, &toLeft);
     const int error = errno;
-    out.resize(static_cast<std::size_t>(to - out.data()));
+    at = static_cast<std::size_t>(to - out.data());
     text.remove_prefix(text.size() - inLeft);
-    if (result != kIconvError) return;
-    if (error == EINVAL && keepIfCut(text)) return;
-    text.remove_prefix(replaceOne(text, out));
+    if (result != kIconvError || (error == EINVAL && keepIfCut(text))) break;
+    text.remove_prefix(putApart(&Cp1250Converter::replaceOne, text, out, at));
   }
+  out.resize(at);
+}
+
+// Converts the character at the start of `rest` apart, the `convertApart`
+// way, and puts the result at `at` in `out`, whose room holds the rest of the
+// input after `at`; the room grows where the result is longer than the
+// character. Returns the bytes the character took; `at` moves past the result.
+std::size_t Cp1250Converter::putApart(ConvertApart convertApart, std::string_view rest, std::string& out,
+                                      std::size_t& at) {
+  single_.clear();
+  const std::size_t replacedBefore = replacedAt_.size();
+  const std::size_t taken = (this->*convertApart)(rest, single_);
+  for (std::size_t k = replacedBefore; k < replacedAt_.size(); ++k) replacedAt_[k] += at;
+  const std::size_t room = at + single_.size() + (rest.size() - taken);
+  if (out.size() < room) out.resize(room);
+  std::memcpy(out.data() + at, single_.data(), single_.size());
+  at += single_.size();
+  return taken;
 }
 
 // Keeps `tail`, which iconv found incomplete at the end of a piece, for the

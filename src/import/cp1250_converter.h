@@ -40,6 +40,8 @@ class Cp1250Converter {
   const std::vector<std::size_t>& replacedAt() const noexcept { return replacedAt_; }
 
  private:
+  using ConvertApart = std::size_t (Cp1250Converter::*)(std::string_view rest, std::string& out);
+  std::size_t putApart(ConvertApart convertApart, std::string_view rest, std::string& out, std::size_t& at);
   void convertUtf8(std::string_view text, std::string& out);
   char twoByteCharacter(const char* character);
   std::size_t convertOne(std::string_view rest, std::string& out);
@@ -61,6 +63,7 @@ class Cp1250Converter {
   std::size_t cutLength_ = 0;
   std::int64_t replaced_ = 0;
   std::vector<std::size_t> replacedAt_;
+  std::string single_;  // the conversion of one character taken apart
 };
 
 }  // namespace kordela
