@@ -12,14 +12,16 @@
 namespace kordela {
 
 // Converts UTF-8 or UTF-16 text to Windows-1250 with the C library's iconv,
-// taking it in pieces cut anywhere. For UTF-8, ASCII is copied as it is and
-// iconv's answer for each two-byte character (the Polish letters among them)
-// is kept once asked, as iconv alone converts about 170 MB/s. Every character Windows-1250 has is
-// carried over unchanged. Of the others, Greek small mu (common in doses,
-// "300 μg") becomes the micro sign, which Windows-1250 has; the rest become
-// their transliteration where there is one ("≥" becomes ">=") and "?" where
-// there is none; a malformed sequence becomes "?". Each such character is
-// counted as replaced.
+// taking it in pieces cut anywhere; the result does not depend on where they
+// are cut. Every character Windows-1250 has is carried over unchanged. Of the
+// others, Greek small mu (common in doses, "300 μg") becomes the micro sign,
+// which Windows-1250 has; the rest become their transliteration where there
+// is one ("≥" becomes ">=") and "?" where there is none; a malformed sequence
+// becomes "?". Each such character is counted as replaced.
+//
+// iconv alone converts UTF-8 at about 170 MB/s, so for UTF-8 ASCII is copied
+// as it is and iconv's answer for each two-byte character (the Polish
+// letters among them) is kept once asked; UTF-16 goes to iconv whole.
 class Cp1250Converter {
  public:
   // `from` is Utf8, Utf16LittleEndian or Utf16BigEndian.
