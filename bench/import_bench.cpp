@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_lists.h"
 #include "import/list_import.h"
 #include "import/list_reader.h"
 #include "platform/input_file.h"
@@ -28,53 +29,17 @@ using kordela::bench::resetPeakResidentSize;
 using kordela::bench::statusBytes;
 
 constexpr int kLines = 200'000;
-// Mean byte lengths of the fourteen values of a medicine on the real list.
-constexpr std::array<int, 14> kMeanLength{3, 25, 50, 22, 13, 5, 5, 60, 5, 5, 5, 30, 4, 5};
+using GeneratedList = BenchListFile;
 
-// The generated list, written once into a temporary folder removed at exit.
-class GeneratedList {
- public:
-  GeneratedList() {
-    std::string folder = (std::filesystem::temp_directory_path() / "kordela-bench-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) std::abort();
-    folder_ = folder;
-    path_ = (folder_ / "list.txt").string();
-    std::ofstream out(path_, std::ios::binary);
-    // Letters, digits, blanks and Polish letters in Windows-1250.
-    static constexpr std::string_view kAlphabet =
-        "abcdefghijklmnoprstuwyzABCDEFGHIJKLMNOPRSTUWYZ0123456789 ,.-%\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
-    std::minstd_rand random(2024);
-    std::string line;
-    for (int n = 0; n < kLines; ++n) {
-      line.clear();
-      for (std::size_t k = 0; k < kMeanLength.size(); ++k) {
-        if (k > 0) line += '\t';
-        const int mean = kMeanLength[k];
-        const int length = mean / 2 + static_cast<int>(random() % static_cast<unsigned>(mean + 1));
-        for (int i = 0; i < length; ++i) line += kAlphabet[random() % kAlphabet.size()];
-      }
-      line += "\r\n";
-      out << line;
-    }
-    out.close();
-    size_ = static_cast<std::int64_t>(std::filesystem::file_size(path_));
-  }
-  ~GeneratedList() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  const std::string& path() const { return path_; }
-  std::int64_t size() const { return size_; }
-
- private:
-  std::filesystem::path folder_;
-  std::string path_;
-  std::int64_t size_ = 0;
-};
-
+// Letters, digits, blanks and Polish letters in Windows-1250.
 const GeneratedList& generatedList() {
-  static const GeneratedList list;
+  static constexpr std::string_view kAlphabet =
+      "abcdefghijklmnoprstuwyzABCDEFGHIJKLMNOPRSTUWYZ0123456789 ,.-%\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
+  static const GeneratedList list("list.txt", [](std::ostream& out) {
+    writeGeneratedList(out, kLines, [](std::string& line, std::minstd_rand& random) {
+      line += kAlphabet[random() % kAlphabet.size()];
+    });
+  });
   return list;
 }
 

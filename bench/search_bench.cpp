@@ -14,19 +14,28 @@ using kordela::DrugTable;
 // Every medicine row filled with values of realistic length, each column-1
 // value beginning with "Lek", so a text beginning "Lek" is compared past its
 // first byte on every row.
+DrugTable filledTable(int rowCount) {
+  DrugTable filled;
+  filled.prepare();
+  filled.growRowCount(rowCount);
+  for (int row = 1; row < rowCount; ++row) {
+    const std::string number = std::to_string(row);
+    filled.setCell(0, row, (row % 3 == 0 ? "B" : "A") + number);
+    filled.setCell(1, row, "Lek " + number + " tabl. powl. 20 mg");
+    for (int column = 2; column < DrugTable::kColumns; ++column)
+      filled.setCell(column, row, "wartosc " + std::to_string(column) + " / " + number);
+  }
+  return filled;
+}
+
 const DrugTable& fullTable() {
-  static const DrugTable table = [] {
-    DrugTable filled;
-    filled.prepare();
-    for (int row = 1; row < DrugTable::kRows; ++row) {
-      const std::string number = std::to_string(row);
-      filled.setCell(0, row, (row % 3 == 0 ? "B" : "A") + number);
-      filled.setCell(1, row, "Lek " + number + " tabl. powl. 20 mg");
-      for (int column = 2; column < DrugTable::kColumns; ++column)
-        filled.setCell(column, row, "wartosc " + std::to_string(column) + " / " + number);
-    }
-    return filled;
-  }();
+  static const DrugTable table = filledTable(DrugTable::kRows);
+  return table;
+}
+
+// A table grown to 5,000 medicine rows.
+const DrugTable& grownTable() {
+  static const DrugTable table = filledTable(5001);
   return table;
 }
 
@@ -47,8 +56,34 @@ void BM_FullScanNoMatch(benchmark::State& state) { scan(state, "xyz", 0); }
 void BM_FullScanNoMatchLongCommonPrefix(benchmark::State& state) { scan(state, "lek 9999", 0); }
 void BM_FirstRowMatch(benchmark::State& state) { scan(state, "lek 1 ", 1); }
 
+// The worst next match (Enter or F3): every one of 5,000 rows examined once
+// round, from the middle of the table.
+void BM_NextMatchNoMatchOver5000Rows(benchmark::State& state) {
+  const DrugTable& table = grownTable();
+  std::string sectionLetter;
+  for (auto _ : state) {
+    const int row = kordela::findNextMatch(table, 1, "lek 9999", 2500, kordela::ScanDirection::Down, sectionLetter);
+    benchmark::DoNotOptimize(row);
+    benchmark::DoNotOptimize(sectionLetter);
+    if (row != 0) state.SkipWithError("unexpected row");
+  }
+}
+
+// The worst keystroke over a table grown to 5,000 rows.
+void BM_FullScanNoMatchOver5000Rows(benchmark::State& state) {
+  const DrugTable& table = grownTable();
+  std::string sectionLetter;
+  for (auto _ : state) {
+    const int row = kordela::findFirstMatch(table, 1, "lek 9999", sectionLetter);
+    benchmark::DoNotOptimize(row);
+    if (row != 0) state.SkipWithError("unexpected row");
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_FullScanNoMatchOver5000Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextMatchNoMatchOver5000Rows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullScanNoMatch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullScanNoMatchLongCommonPrefix)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstRowMatch)->Unit(benchmark::kNanosecond);

@@ -11,6 +11,7 @@
 struct YesToAll : kordela::Prompter, kordela::RecordStoreScreen {
   void showMessage(std::string_view) override {}
   bool confirm(std::string_view) override { return true; }
+  bool offer(std::string_view) override { return true; }
   std::optional<std::string> chooseFileToOpen() override { return {}; }
   void hideLoadButton() override {}
   void setBusy(bool) override {}

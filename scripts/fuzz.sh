@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the list reader's fuzz target with the fuzz preset and runs it for a
-# bounded time (seconds, default 20) from a small seed corpus. Exits non-zero
-# when the fuzzer finds a crash; the crashing input is kept in build/fuzz/artifacts/.
+# Builds the fuzz targets with the fuzz preset and runs each for a bounded time
+# (seconds, default 20) from a small seed corpus: the list reader, and the
+# encoding recogniser with the encoded list reader. Exits non-zero when a
+# fuzzer finds a crash; the crashing input is kept in build/fuzz/artifacts/.
 set -euo pipefail
 
 seconds=${1:-20}
@@ -9,20 +10,29 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 cmake --preset fuzz >/dev/null
-cmake --build build/fuzz -j"$(nproc)" --target list_reader_fuzz
+cmake --build build/fuzz -j"$(nproc)" --target list_reader_fuzz encoding_fuzz
 
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-# Each seed is a list followed by four bytes that choose its block sizes.
-seed() { printf "$2"'\x07\x00\x00\x00' >"$corpus/$1"; }
-seed mixed-line-ends 'a\tb\r\nc\nd'
-seed cr-only '1\t2\r3\t4\r5\r'
-seed end-mark 'a\r\n\x1A''b\n\x1A'
-seed end-mark-inside 'a\x1A''b\t\r\x1A''c\n'
-seed twenty-fields '1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t19\t20\r\n'
-seed empty-lines '\n\r\n\t\t\n\r'
-seed quotes-and-bom '\xEF\xBB\xBF"a" \t b \n'
+mkdir "$corpus/list_reader" "$corpus/encoding"
+# Each seed is a list followed by four bytes that choose its block sizes (and,
+# for the encoding target, the encoding it is read in).
+# shellcheck disable=SC2059  # the seeds are written as printf escapes
+seed() { printf "$3"'\x07\x00\x00\x00' >"$corpus/$1/$2"; }
+seed list_reader mixed-line-ends 'a\tb\r\nc\nd'
+seed list_reader cr-only '1\t2\r3\t4\r5\r'
+seed list_reader end-mark 'a\r\n\x1A''b\n\x1A'
+seed list_reader end-mark-inside 'a\x1A''b\t\r\x1A''c\n'
+seed list_reader twenty-fields '1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t19\t20\r\n'
+seed list_reader empty-lines '\n\r\n\t\t\n\r'
+seed list_reader quotes-and-bom '\xEF\xBB\xBF"a" \t b \n'
+seed encoding utf8 'A1\tmi\xC4\x99kkie\r\n300 \xCE\xBCg \xE2\x89\xA5 2\r\n\x1A'
+seed encoding utf8-bom '\xEF\xBB\xBF\xC5\x81\xC3\xB3d\xC5\xBA\n'
+seed encoding utf16 '\xFF\xFE''A\x00\t\x00\x41\x01\r\x00\n\x00\x3D\xD8\x00\xDE'
+seed encoding cp1250 'A1\tmi\xEAkkie\r\n'
 
 mkdir -p build/fuzz/artifacts
-build/fuzz/fuzz/list_reader_fuzz -max_total_time="$seconds" -print_final_stats=1 \
-  -artifact_prefix=build/fuzz/artifacts/ "$corpus"
+for target in list_reader encoding; do
+  build/fuzz/fuzz/${target}_fuzz -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/artifacts/ "$corpus/$target"
+done

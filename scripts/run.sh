@@ -10,7 +10,7 @@ cmake --preset release >/dev/null
 cmake --build build/release --target kordela -j"$(nproc)"
 
 mkdir -p demo
-for file in LekTytul.Tbx LekOpisTab.tbx lista-przykladowa.txt; do
+for file in LekTytul.Tbx LekOpisTab.tbx lista-przykladowa.txt lista-przykladowa-utf8.txt; do
   [[ -e demo/$file ]] || cp "data/$file" "demo/$file"
 done
 cd demo

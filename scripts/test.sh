@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, runs the list reader's fuzzer for a short, bounded
+# Installs what is missing, runs the fuzzers for a short, bounded
 # time, then builds Kordela in release and in debug with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test in both.
 set -euo pipefail

@@ -4,9 +4,11 @@
 - data/LekTytul.Tbx: 42 column titles, three groups of 14 (general part, section A, section B)
 - data/LekOpisTab.tbx: one description of the whole table per group
 - data/lista-przykladowa.txt: an invented list to import, tab-separated, 14 fields a line
+- data/lista-przykladowa-utf8.txt: the same list in UTF-8, as an office suite on Linux saves it
 
 Every medicine, trade name, EAN code and price here is made up. The files are written in
-Windows-1250 with CR LF line ends, the way the program reads them. The output depends on
+Windows-1250 with CR LF line ends, the way the program reads them; the UTF-8 list (CR LF, no
+byte-order mark) is there to try the import's conversion. The output depends on
 nothing but this script, so running it again gives the same bytes.
 
 Usage: python3 tools/make-sample-data.py
@@ -766,9 +768,9 @@ def build_rows():
 # ---------------------------------------------------------------------------------------------
 # Writing and checking
 
-def write_lines(path, lines):
+def write_lines(path, lines, encoding=ENCODING):
     text = "".join(line + LINE_END for line in lines)
-    path.write_bytes(text.encode(ENCODING))
+    path.write_bytes(text.encode(encoding))
 
 
 def check(titles, rows):
@@ -797,7 +799,9 @@ def main():
     DATA_DIR.mkdir(exist_ok=True)
     write_lines(DATA_DIR / "LekTytul.Tbx", titles)
     write_lines(DATA_DIR / "LekOpisTab.tbx", TABLE_DESCRIPTIONS)
-    write_lines(DATA_DIR / "lista-przykladowa.txt", ["\t".join(row) for row in rows])
+    list_lines = ["\t".join(row) for row in rows]
+    write_lines(DATA_DIR / "lista-przykladowa.txt", list_lines)
+    write_lines(DATA_DIR / "lista-przykladowa-utf8.txt", list_lines, encoding="utf-8")
 
     counts = {}
     for row in rows:

@@ -14,6 +14,7 @@
 #include "lookup/section.h"
 #include "platform/date_time.h"
 #include "platform/prompter.h"
+#include "store/table_growth.h"
 #include "widgets/cp1250.h"
 #include "widgets/detail_grid.h"
 #include "widgets/error_report.h"
@@ -75,7 +76,9 @@ void TTavrinForm::FormCreate() {
 }
 
 void TTavrinForm::SpeedButton3Click() {
-  if (!store_.load(table_, prompter_)) return;  // another program was saving: nothing was read
+  const auto records = store_.load(table_, prompter_);
+  if (!records) return;  // another program was saving: nothing was read
+  offerTableGrowth(table_, prompter_, MedicineSource::RecordFile, *records);
   showEditButtons();
 }
 
@@ -170,6 +173,10 @@ void TTavrinForm::LabeledEdit1Click() {
   Label5->setText(QString());
 }
 
+void TTavrinForm::LabeledEdit1FindNext() { showNextMatch(ScanDirection::Down); }
+
+void TTavrinForm::LabeledEdit1FindPrevious() { showNextMatch(ScanDirection::Up); }
+
 void TTavrinForm::showEditButtons() {
   SButton_Wczytaj->show();
   SpeedButton5->show();
@@ -193,6 +200,14 @@ void TTavrinForm::showSearchHit(int row) {
   Label5->setText(QString::number(row));
   StringGrid1->selectRows(0, row, DrugTable::kColumns - 1, row);
   StringGrid1->setTopRow(row);
+}
+
+// The scan goes on from the row whose number Label5 shows (none while it is empty).
+void TTavrinForm::showNextMatch(ScanDirection direction) {
+  const int column = UpDown1->position() - 1;
+  const int row = findNextMatchOfTypedText(table_, column, toCp1250(LabeledEdit1->text()), Label5->text().toInt(),
+                                           direction, SectionLetter);
+  if (row > 0) showSearchHit(row);
 }
 
 void TTavrinForm::hideLoadButton() { SpeedButton3->hide(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "lookup/column_search.h"
 #include "lookup/description_list.h"
 #include "store/drug_table.h"
 #include "store/record_store.h"
@@ -58,6 +59,8 @@ class TTavrinForm : public QWidget, private RecordStoreScreen {
   void UpDown1Click();
   void LabeledEdit1Change();
   void LabeledEdit1Click();
+  void LabeledEdit1FindNext();      // Enter or F3: the next match down
+  void LabeledEdit1FindPrevious();  // Shift+F3: the next match up
 
   // Controls, under the names the handlers use.
   QFrame* Panel1 = nullptr;  // toolbar
@@ -115,6 +118,7 @@ class TTavrinForm : public QWidget, private RecordStoreScreen {
   void writeDetailLabelColumn();
   void showDetailValues(int row);
   void showSearchHit(int row);
+  void showNextMatch(ScanDirection direction);
 
   // RecordStoreScreen
   void hideLoadButton() override;

@@ -311,6 +311,8 @@ void TTavrinForm::connectHandlers() {
   connectHandler(UpDown1, &UpDown::clicked, &TTavrinForm::UpDown1Click);
   connectHandler(LabeledEdit1, &LabeledEdit::changed, &TTavrinForm::LabeledEdit1Change);
   connectHandler(LabeledEdit1, &LabeledEdit::clicked, &TTavrinForm::LabeledEdit1Click);
+  connectHandler(LabeledEdit1, &LabeledEdit::nextMatchRequested, &TTavrinForm::LabeledEdit1FindNext);
+  connectHandler(LabeledEdit1, &LabeledEdit::previousMatchRequested, &TTavrinForm::LabeledEdit1FindPrevious);
 }
 
 }  // namespace kordela

@@ -25,4 +25,23 @@ int findFirstMatch(const DrugTable& table, int column, std::string_view text,
 int findFirstMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text,
                    std::string& sectionLetter);
 
+
+// The way the next match is looked for: down from the row below the shown
+// one, or up from the row above it.
+enum class ScanDirection { Down, Up };
+
+// Scans the medicine rows once round, as far as the shown row itself, for the
+// next one whose cell in `column` matches `text`: down from the row below
+// `shownRow`, wrapping from the last medicine row to row 1, or up from the row
+// above it, wrapping from row 1 to the last. With no row shown (`shownRow`
+// 0, or not a medicine row) the scan goes down from row 1 or up from the last
+// row. Leaves `sectionLetter` as the section letter of the last row examined;
+// returns the matching row, or 0 when none matches.
+int findNextMatch(const DrugTable& table, int column, std::string_view text, int shownRow,
+                  ScanDirection direction, std::string& sectionLetter);
+// The same for a typed text that may have had no single-byte form, which
+// matches no row.
+int findNextMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text,
+                             int shownRow, ScanDirection direction, std::string& sectionLetter);
+
 }  // namespace kordela

@@ -15,6 +15,9 @@ class Prompter {
   virtual void showMessage(std::string_view text) = 0;
   // The confirmation box ("Confirm", question icon, Yes and No); true for Yes.
   virtual bool confirm(std::string_view text) = 0;
+  // The same box for an offer the user may decline: No is the default button,
+  // so Enter and Escape both leave things as they are; true only for Yes.
+  virtual bool offer(std::string_view text) = 0;
   // The file-open dialog; the chosen file's full path, or nothing if cancelled.
   virtual std::optional<std::string> chooseFileToOpen() = 0;
 };

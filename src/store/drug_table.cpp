@@ -16,6 +16,13 @@ void DrugTable::prepare() {
   for (int c = 0; c < kColumns; ++c) setCell(c, 0, std::to_string(c + 1));
 }
 
+void DrugTable::growRowCount(int rows) {
+  if (rows <= rowCount_) return;
+  const int firstNew = rowCount_;
+  rowCount_ = rows;
+  if (observer_) observer_->rowsChanged(firstNew, rows - 1);
+}
+
 void DrugTable::checkIndex(int column, int row) {
   if (row < 0) throw ListIndexError(row);
   if (column < 0) throw ListIndexError(column);

@@ -41,6 +41,10 @@ class DrugTable {
 
   int columnCount() const noexcept { return columnCount_; }
   int rowCount() const noexcept { return rowCount_; }
+  // Lets the table show more rows: the row count becomes the larger of itself
+  // and `rows`; it never shrinks. Cells already written past the old count
+  // come into view as they are.
+  void growRowCount(int rows);
 
   // The cell's bytes; valid until the cell is written again.
   std::string_view cell(int column, int row) const;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -30,20 +31,41 @@ QString LabeledEdit::text() const { return edit_->text(); }
 void LabeledEdit::setText(const QString& text) { edit_->setText(text); }
 
 bool LabeledEdit::eventFilter(QObject* watched, QEvent* event) {
-  const bool press = event->type() == QEvent::MouseButtonPress;
-  const bool release = event->type() == QEvent::MouseButtonRelease;
-  if (watched != edit_ || !(press || release)) return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  if (mouse->button() != Qt::LeftButton) return false;
-  // A click is a left press and its release, both within the edit.
-  if (press) {
-    leftPressed_ = true;
-  } else {
-    const bool click = leftPressed_ && edit_->rect().contains(mouse->position().toPoint());
-    leftPressed_ = false;
-    if (click) emit clicked();
+  if (watched != edit_) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress: return handleKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: handleMouse(*static_cast<QMouseEvent*>(event)); return false;
+    default: return false;
   }
-  return false;
+}
+
+// The keys for the next match are taken here; every other key goes to the edit.
+bool LabeledEdit::handleKey(const QKeyEvent& key) {
+  const bool shift = key.modifiers().testFlag(Qt::ShiftModifier);
+  switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: emit nextMatchRequested(); return true;
+    case Qt::Key_F3:
+      if (shift)
+        emit previousMatchRequested();
+      else
+        emit nextMatchRequested();
+      return true;
+    default: return false;
+  }
+}
+
+void LabeledEdit::handleMouse(const QMouseEvent& mouse) {
+  if (mouse.button() != Qt::LeftButton) return;
+  // A click is a left press and its release, both within the edit.
+  if (mouse.type() == QEvent::MouseButtonPress) {
+    leftPressed_ = true;
+    return;
+  }
+  const bool click = leftPressed_ && edit_->rect().contains(mouse.position().toPoint());
+  leftPressed_ = false;
+  if (click) emit clicked();
 }
 
 }  // namespace kordela

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 
 namespace kordela {
 
@@ -30,11 +32,18 @@ class LabeledEdit : public QWidget {
   void changed();
   // A left-button click into the edit.
   void clicked();
+  // Enter or F3 in the edit: look for the next match further down.
+  void nextMatchRequested();
+  // Shift+F3 in the edit: look for the next match further up.
+  void previousMatchRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool handleKey(const QKeyEvent& key);
+  void handleMouse(const QMouseEvent& mouse);
+
   QLabel* label_;
   QLineEdit* edit_;
   bool leftPressed_ = false;

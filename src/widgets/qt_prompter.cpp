@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "widgets/cp1250.h"
 #include "widgets/message_boxes.h"
@@ -38,14 +39,21 @@ void QtPrompter::showMessage(std::string_view text) {
   box.exec();
 }
 
-bool QtPrompter::confirm(std::string_view text) {
+bool QtPrompter::confirm(std::string_view text) { return askYesOrNo(text, QMessageBox::Yes); }
+
+// Enter takes the offer's default, No, as Escape does: only Yes takes it.
+bool QtPrompter::offer(std::string_view text) { return askYesOrNo(text, QMessageBox::No); }
+
+// The confirmation box: "Confirm", a question icon, Yes and No; Escape answers No.
+bool QtPrompter::askYesOrNo(std::string_view text, QMessageBox::StandardButton defaultAnswer) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), fromCp1250(text), QMessageBox::NoButton,
                   owner_);
   setButtons(box, {kYesButton, kNoButton});
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(defaultAnswer);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
+
 
 std::optional<std::string> QtPrompter::chooseFileToOpen() {
   QFileDialog& chooser = dialog();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
 
 #include "platform/prompter.h"
@@ -23,6 +24,7 @@ class QtPrompter : public Prompter {
 
   void showMessage(std::string_view text) override;
   bool confirm(std::string_view text) override;
+  bool offer(std::string_view text) override;
   std::optional<std::string> chooseFileToOpen() override;
 
   // The file dialog, "OpenDialog1"; null until it is first asked for. Made
@@ -31,6 +33,7 @@ class QtPrompter : public Prompter {
 
  private:
   QFileDialog& dialog();
+  bool askYesOrNo(std::string_view text, QMessageBox::StandardButton defaultAnswer);
 
   QPointer<QWidget> owner_;
   QPointer<QFileDialog> OpenDialog1;  // a child of the owner, which may delete it first

@@ -112,6 +112,41 @@ TEST_F(SearchTest, AClickIntoTheEditEmptiesTheTextAndTheRowNumber) {
   EXPECT_EQ(selectedRows(), QList<int>{4});
 }
 
+// Rows 1 to 4 begin with "a" in column 2; the keys move through them without changing the text.
+TEST_F(SearchTest, EnterAndF3GoToTheNextMatchShiftF3ToThePreviousWrappingRound) {
+  QLineEdit* edit = form->LabeledEdit1->lineEdit();
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(edit, key, modifiers);
+    return form->Label5->text();
+  };
+  EXPECT_EQ(press(Qt::Key_Return), "1");  // nothing shown yet, the empty text matches row 1
+  type("a");
+  EXPECT_EQ(form->Label5->text(), "1");
+  EXPECT_EQ(press(Qt::Key_Return), "2");
+  EXPECT_EQ(press(Qt::Key_F3), "3");
+  EXPECT_EQ(form->sectionLetter(), "B");
+  EXPECT_EQ(selectedRows(), QList<int>{3});
+  EXPECT_EQ(form->StringGrid1->topRow(), 3);
+  EXPECT_EQ(press(Qt::Key_F3), "4");
+  EXPECT_EQ(press(Qt::Key_F3), "1");  // round from the last match to row 1
+  EXPECT_EQ(press(Qt::Key_F3, Qt::ShiftModifier), "4");
+  EXPECT_EQ(press(Qt::Key_F3, Qt::ShiftModifier), "3");
+  EXPECT_EQ(form->LabeledEdit1->text(), "a");
+
+  type("cb");  // "acb": no row, and the scan from row 1 ended on the empty row 2999
+  EXPECT_EQ(form->Label5->text(), "3");
+  EXPECT_EQ(form->sectionLetter(), "");
+  EXPECT_EQ(press(Qt::Key_F3), "3");
+  EXPECT_EQ(form->sectionLetter(), "B");  // this scan ended on the row it started from
+  EXPECT_EQ(selectedRows(), QList<int>{3});
+
+  form->LabeledEdit1->setText("abci");  // row 3 alone
+  EXPECT_EQ(form->Label5->text(), "3");
+  form->drugTable().setOptions(kSavedOptions);
+  EXPECT_EQ(press(Qt::Key_Enter), "3");  // the row shown is hit again, as a hit does
+  EXPECT_EQ(form->drugTable().options(), kBrowseOptions);
+}
+
 // Typing a ten-letter name into a full table: every keystroke scans and
 // repaints. The figure is reported, not asserted.
 TEST_F(SearchTest, KeystrokeTimeWithAFullTable) {

@@ -93,5 +93,67 @@ TEST(FindFirstMatchOfTypedText, ATextWithoutASingleByteFormMatchesNothing) {
   EXPECT_EQ(findFirstMatchOfTypedText(table, 1, std::string("A"), sectionLetter), 1);
 }
 
+// Rows 1, 5 and the last medicine row begin with "ab" in column 1; row 5 alone with "abc".
+TEST(FindNextMatch, ScansOnceRoundFromTheShownRow) {
+  using enum ScanDirection;
+  DrugTable table;
+  table.prepare();
+  table.setRow(1, {"A1", "Ab"});
+  table.setRow(5, {"B5", "abc"});
+  table.setRow(2999, {"C9", "AB"});
+  table.setRow(4000, {"D4", "ab"});  // past the table until it grows
+  const struct {
+    const char* name;
+    const char* text;
+    int shownRow;
+    ScanDirection direction;
+    int row;
+    const char* sectionLetter;
+  } cases[] = {
+      {"down with no row shown starts at row 1", "ab", 0, Down, 1, "A"},
+      {"down from a hit", "ab", 1, Down, 5, "B"},
+      {"down to the last medicine row", "ab", 5, Down, 2999, "C"},
+      {"down wraps round to row 1", "ab", 2999, Down, 1, "A"},
+      {"up from a hit", "ab", 5, Up, 1, "A"},
+      {"up wraps round to the last row", "ab", 1, Up, 2999, "C"},
+      {"up with no row shown starts at the last row", "ab", 0, Up, 2999, "C"},
+      {"the only match is the row shown", "abc", 5, Down, 5, "B"},
+      {"the only match going up", "abc", 5, Up, 5, "B"},
+      {"no further match ends on the row shown", "zz", 5, Down, 0, "B"},
+      {"no match with no row shown ends on the last row", "zz", 0, Down, 0, "C"},
+      {"no match going up with no row shown ends on row 1", "zz", 0, Up, 0, "A"},
+      {"a row number past the table counts as none", "ab", 3000, Down, 1, "A"},
+      {"the empty text matches the very next row", "", 5, Down, 6, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string sectionLetter = "?";
+    EXPECT_EQ(findNextMatch(table, 1, c.text, c.shownRow, c.direction, sectionLetter), c.row);
+    EXPECT_EQ(sectionLetter, c.sectionLetter);
+  }
+
+  table.growRowCount(4344);
+  std::string sectionLetter;
+  EXPECT_EQ(findNextMatch(table, 1, "ab", 2999, Down, sectionLetter), 4000);
+  EXPECT_EQ(findNextMatch(table, 1, "ab", 4000, Down, sectionLetter), 1);
+  EXPECT_EQ(findNextMatch(table, 1, "ab", 1, Up, sectionLetter), 4000);
+}
+
+TEST(FindNextMatchOfTypedText, ATextWithoutASingleByteFormMatchesNothing) {
+  DrugTable table;
+  table.prepare();
+  table.setRow(1, {"A1", "ab"});
+  table.setRow(7, {"B7", "ab"});
+  table.setRow(2999, {"C9", "ab"});
+  std::string sectionLetter;
+  EXPECT_EQ(findNextMatchOfTypedText(table, 1, std::nullopt, 7, ScanDirection::Down, sectionLetter), 0);
+  EXPECT_EQ(sectionLetter, "B");
+  EXPECT_EQ(findNextMatchOfTypedText(table, 1, std::nullopt, 0, ScanDirection::Down, sectionLetter), 0);
+  EXPECT_EQ(sectionLetter, "C");
+  EXPECT_EQ(findNextMatchOfTypedText(table, 1, std::nullopt, 0, ScanDirection::Up, sectionLetter), 0);
+  EXPECT_EQ(sectionLetter, "A");
+  EXPECT_EQ(findNextMatchOfTypedText(table, 1, std::string("A"), 1, ScanDirection::Down, sectionLetter), 7);
+}
+
 }  // namespace
 }  // namespace kordela

@@ -34,6 +34,7 @@ share/icons/hicolor/32x32/apps/kordela.png
 share/icons/hicolor/48x48/apps/kordela.png
 share/kordela/LekOpisTab.tbx
 share/kordela/LekTytul.Tbx
+share/kordela/lista-przykladowa-utf8.txt
 share/kordela/lista-przykladowa.txt
 share/metainfo/pl.kordela.Kordela.metainfo.xml
 FILES
@@ -42,7 +43,7 @@ FILES
 # check_tree PREFIX_DIR: exactly the expected files, the two programs executable.
 check_tree() {
   local listed
-  listed=$(cd "$1" && find . -type f -printf '%P\n' | sort)
+  listed=$(cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort)
   [[ $listed == "$(expected_files)" ]] ||
     fail "installed files differ from the expected ones:"$'\n'"$(diff <(expected_files) <(echo "$listed"))"
   [[ -x $1/bin/kordela && -x $1/libexec/kordela/kordela ]] || fail "the launcher or the program is not executable"

@@ -22,7 +22,7 @@ for field in Maintainer Description Section; do
   [[ -n $(dpkg-deb --field "$package" "$field") ]] || fail "the package has no $field"
 done
 
-listed=$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./usr/||' | sort)
+listed=$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./usr/||' | LC_ALL=C sort)
 [[ $listed == "$(expected_files)" ]] ||
   fail "the package's files differ from the expected ones:"$'\n'"$(diff <(expected_files) <(echo "$listed"))"
 

@@ -35,7 +35,7 @@ while IFS='|' read -r name xdg home expected; do
   run_launcher "$out" "${env[@]}" || fail "$name: the launcher failed: $(cat "$out")"
   folder="$scratch/$expected"
   grep -qxF "cwd=$folder args=one two words" "$out" || fail "$name: started as $(cat "$out"), not in $folder"
-  for file in LekTytul.Tbx LekOpisTab.tbx lista-przykladowa.txt; do
+  for file in LekTytul.Tbx LekOpisTab.tbx lista-przykladowa.txt lista-przykladowa-utf8.txt; do
     same_as_sample "$file" "$folder" || fail "$name: $file not copied into $folder"
   done
 done <<CASES

@@ -65,6 +65,20 @@ TEST_F(DrugTableTest, CellsBeyondTheTableAreStoredButNotReported) {
   EXPECT_EQ(observer.events, (std::vector<std::string>{"cell 1,2999", "rows 2-2"}));
 }
 
+TEST_F(DrugTableTest, GrowingBringsStoredRowsIntoViewAndNeverShrinks) {
+  RecordingObserver observer;
+  table.setObserver(&observer);
+  table.setRow(4000, {"A4000"});
+  table.growRowCount(4344);
+  EXPECT_EQ(table.rowCount(), 4344);
+  EXPECT_EQ(table.cell(0, 4000), "A4000");
+  table.growRowCount(3000);  // smaller: nothing changes
+  table.growRowCount(4344);
+  table.setCell(1, 4343, "now in view");
+  EXPECT_EQ(table.rowCount(), 4344);
+  EXPECT_EQ(observer.events, (std::vector<std::string>{"rows 3000-4343", "cell 1,4343"}));
+}
+
 TEST_F(DrugTableTest, ANegativeRowFailsAndChangesNothing) {
   table.setCell(0, 1, "kept");
   for (const auto& access : {std::function<void()>([&] { table.cell(0, -1); }),

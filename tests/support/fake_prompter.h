@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +16,21 @@ class FakePrompter : public Prompter, public RecordStoreScreen {
  public:
   bool answerYes = true;
   std::optional<std::string> chosenFile;
+  // Answers to offers, taken in turn; once they run out, No (the default button).
+  std::deque<bool> offerAnswers;
   std::vector<std::string> log;
 
   void showMessage(std::string_view text) override { log.push_back("message:" + std::string(text)); }
   bool confirm(std::string_view text) override {
     log.push_back("confirm:" + std::string(text));
     return answerYes;
+  }
+  bool offer(std::string_view text) override {
+    log.push_back("offer:" + std::string(text));
+    if (offerAnswers.empty()) return false;
+    const bool yes = offerAnswers.front();
+    offerAnswers.pop_front();
+    return yes;
   }
   std::optional<std::string> chooseFileToOpen() override {
     log.push_back("choose file");

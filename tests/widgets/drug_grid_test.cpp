@@ -197,6 +197,28 @@ TEST_F(DrugGridTest, WritesBeyondTheTableChangeNothingVisible) {
   EXPECT_EQ(table.cell(14, 2999), "beyond");
 }
 
+TEST_F(DrugGridTest, AGrownTableShowsItsStoredRowsBelowTheOthers) {
+  table.setRow(4343, {"B4343", "ostatni"});
+  grid->setTopRow(2999);  // as far down as the view goes: the last rows fill it
+  QApplication::processEvents();
+  const int lastTop = grid->topRow();
+  QSignalSpy inserted(&grid->tableModel(), &QAbstractItemModel::rowsInserted);
+  QSignalSpy reset(&grid->tableModel(), &QAbstractItemModel::modelReset);
+
+  table.growRowCount(4344);
+  QApplication::processEvents();
+  ASSERT_EQ(inserted.count(), 1);
+  EXPECT_EQ(inserted[0][1].toInt(), 2999);  // model rows: table rows 1 up
+  EXPECT_EQ(inserted[0][2].toInt(), 4342);
+  EXPECT_EQ(reset.count(), 0);
+  EXPECT_EQ(grid->topRow(), lastTop);  // the view stays where it was
+  EXPECT_EQ(grid->tableModel().headerData(4342, Qt::Vertical).toString(), "B4343");
+  EXPECT_EQ(grid->tableModel().index(4342, 0).data().toString(), "ostatni");
+  EXPECT_EQ(grid->rowHeight(4342), grid->rowHeight(0));
+  grid->setTopRow(4000);
+  EXPECT_EQ(grid->topRow(), 4000);
+}
+
 TEST_F(DrugGridTest, AnImportIsPublishedOnceAfterItsBatch) {
   QSignalSpy cells(&grid->tableModel(), &QAbstractItemModel::dataChanged);
   QSignalSpy firstValues(&grid->tableModel(), &QAbstractItemModel::headerDataChanged);

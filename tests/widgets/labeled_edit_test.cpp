@@ -62,5 +62,22 @@ TEST_F(LabeledEditTest, OnlyALeftClickWithinTheEditIsAClick) {
   EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST_F(LabeledEditTest, EnterAndF3AskForTheNextMatchShiftF3ForThePrevious) {
+  QSignalSpy next{field, &LabeledEdit::nextMatchRequested};
+  QSignalSpy previous{field, &LabeledEdit::previousMatchRequested};
+  QTest::keyClicks(edit, "ab");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(edit, Qt::Key_F3);
+  EXPECT_EQ(next.count(), 3);
+  EXPECT_EQ(previous.count(), 0);
+  QTest::keyClick(edit, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(next.count(), 3);
+  EXPECT_EQ(previous.count(), 1);
+  QTest::keyClick(edit, Qt::Key_C);  // other keys still edit the text
+  EXPECT_EQ(field->text(), QStringLiteral("abc"));
+  EXPECT_EQ(changes.count(), 3);
+}
+
 }  // namespace
 }  // namespace kordela

@@ -96,6 +96,26 @@ TEST_F(QtPrompterTest, ConfirmationKeepsYesAndNoSaysYesByDefaultAndNoOnEscape) {
   EXPECT_FALSE(prompter.confirm("zapisa\xE6?"));
 }
 
+// An offer is declined by Enter and by Escape alike; only Yes takes it.
+TEST_F(QtPrompterTest, OfferSaysNoByDefaultAndYesOnlyWhenClicked) {
+  const auto answeredBy = [this](std::function<void(QMessageBox*)> act) {
+    whenShown<QMessageBox>(act);
+    return prompter.offer("Powi\xEAkszy\xE6 tabel\xEA?");
+  };
+  EXPECT_FALSE(answeredBy([](QMessageBox* box) {
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Confirm"));
+    EXPECT_EQ(box->text(), QStringLiteral(u"Powiększyć tabelę?"));
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("&No"));
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    QTest::keyClick(box, Qt::Key_Return);
+  }));
+  EXPECT_FALSE(answeredBy([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }));
+  EXPECT_TRUE(answeredBy([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }));
+}
+
 TEST_F(QtPrompterTest, FileDialogIsMadeOnFirstUseSpeaksPolishAndOffersTheFileAgain) {
   ASSERT_TRUE(translated);
   EXPECT_EQ(prompter.openDialog(), nullptr);

@@ -1,0 +1,114 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+
+#include "form_fixture.h"
+#include "widgets/labeled_edit.h"
+#include "widgets/string_grid.h"
+
+namespace kordela::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMedicines = 4343;
+const std::string kLoadQuestion =
+    "offer: Plik Tavrin.Tbx ma 4343 pozycji, a tabela mie\x9C" "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 4343 pozycji?";
+
+// The values of medicine n: a section letter and number, a name, and a value in the last column.
+std::array<std::string, 14> medicine(int n) {
+  std::array<std::string, 14> values;
+  values[0] = (n % 2 ? "A" : "B") + std::to_string(n);
+  values[1] = "Lek " + std::to_string(n);
+  values[13] = std::to_string(n % 97);
+  return values;
+}
+
+// Record n written out by hand: for each field a length byte, the value, then
+// blanks up to the field's capacity.
+std::string recordFileOf(int count) {
+  constexpr std::array<std::size_t, 14> kCapacity{10, 100, 255, 100, 20, 10, 10, 255, 10, 10, 10, 200, 20, 10};
+  std::string bytes;
+  for (int n = 1; n <= count; ++n) {
+    const auto values = medicine(n);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      bytes += static_cast<char>(values[k].size());
+      bytes += values[k];
+      bytes.append(kCapacity[k] - values[k].size(), ' ');
+    }
+  }
+  return bytes;
+}
+
+// Every entry of the folder with its size and time of change.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> entriesOf(const fs::path& folder) {
+  std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> entries;
+  for (const auto& entry : fs::directory_iterator(folder))
+    entries[entry.path().filename().string()] = {entry.file_size(), entry.last_write_time()};
+  return entries;
+}
+
+class GrowthTest : public FormTest {
+ protected:
+  std::unique_ptr<TTavrinForm> startWithRecords(int count) {
+    addDescriptionFiles();
+    writeFile(dir / "Temp.Tbx", "");
+    writeFile(dir / "Tavrin.Tbx", recordFileOf(count));
+    auto form = startForm();
+    user.log.clear();
+    return form;
+  }
+};
+
+TEST_F(GrowthTest, NoKeepsTheTableAndTheRecordsPastItUnseen) {
+  const auto form = startWithRecords(kMedicines);
+  form->SpeedButton3Click();  // no answer given: the default button, No
+  EXPECT_EQ(user.log, std::vector<std::string>{kLoadQuestion});
+  const DrugTable& table = form->drugTable();
+  EXPECT_EQ(table.rowCount(), 3000);
+  EXPECT_EQ(table.cell(1, kMedicines), "Lek 4343");  // stored, not shown
+  QApplication::processEvents();
+  EXPECT_EQ(form->StringGrid1->model()->rowCount(), 2999);
+  EXPECT_TRUE(shown(form->SButton_Wczytaj));
+}
+
+TEST_F(GrowthTest, AListThatFitsIsNotAskedAbout) {
+  const auto form = startWithRecords(2999);
+  form->SpeedButton3Click();
+  EXPECT_TRUE(user.log.empty());
+  EXPECT_EQ(form->drugTable().rowCount(), 3000);
+}
+
+// The answer is kept nowhere: a folder the user may not write works the same.
+TEST_F(GrowthTest, YesShowsSearchesAndSavesEveryRecordWithoutWritingAnythingElse) {
+  const auto form = startWithRecords(kMedicines);
+  const auto before = entriesOf(dir.path());
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  user.offerAnswers = {true};
+  form->SpeedButton3Click();
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  EXPECT_EQ(user.log, std::vector<std::string>{kLoadQuestion});
+  EXPECT_EQ(entriesOf(dir.path()), before);
+  ASSERT_EQ(form->drugTable().rowCount(), kMedicines + 1);
+  QApplication::processEvents();
+  EXPECT_EQ(form->StringGrid1->model()->rowCount(), kMedicines);
+  EXPECT_EQ(form->StringGrid1->tableModel().cellText(1, kMedicines), "Lek 4343");
+
+  form->SpeedButton6Click();
+  form->LabeledEdit1->lineEdit()->insert("Lek 4321");
+  EXPECT_EQ(form->Label5->text(), "4321");
+  EXPECT_EQ(form->StringGrid1->topRow(), 4321);
+
+  user.answerYes = true;
+  form->SButton_WczytajClick();
+  const std::string expected = recordFileOf(kMedicines);
+  EXPECT_TRUE(readFile(dir / "Tavrin.Tbx") == expected);
+  EXPECT_TRUE(readFile(dir / "Temp.Tbx") == expected);
+}
+
+}  // namespace
+}  // namespace kordela::test

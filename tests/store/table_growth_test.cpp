@@ -1,0 +1,40 @@
+#include "store/table_growth.h"
+
+#include <gtest/gtest.h>
+
+#include "store/drug_table.h"
+#include "support/fake_prompter.h"
+
+namespace kordela {
+namespace {
+
+TEST(TableGrowthTest, QuestionsNameTheCountsInDecimal) {
+  EXPECT_EQ(tableGrowthQuestion(MedicineSource::List, 4343, 2999),
+            " Lista ma 4343 pozycji, a tabela mie\x9C" "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 4343 pozycji?");
+  EXPECT_EQ(tableGrowthQuestion(MedicineSource::RecordFile, 12000, 4343),
+            " Plik Tavrin.Tbx ma 12000 pozycji, a tabela mie\x9C" "ci 4343. Powi\xEAkszy\xE6 tabel\xEA do 12000 pozycji?");
+}
+
+TEST(TableGrowthTest, AskedOnlyForMoreMedicinesThanRowsAndOnlyYesGrows) {
+  struct Case {
+    int medicines;
+    std::deque<bool> answers;
+    bool asked;
+    int rowCount;
+  };
+  for (const Case& c : {Case{2999, {true}, false, 3000}, Case{3000, {}, true, 3000},
+                        Case{3000, {false}, true, 3000}, Case{3000, {true}, true, 3001},
+                        Case{4343, {true}, true, 4344}}) {
+    SCOPED_TRACE(c.medicines);
+    DrugTable table;
+    table.prepare();
+    test::FakePrompter user;
+    user.offerAnswers = c.answers;
+    EXPECT_EQ(offerTableGrowth(table, user, MedicineSource::List, c.medicines), c.rowCount > 3000);
+    EXPECT_EQ(user.log.size(), c.asked ? 1U : 0U);
+    EXPECT_EQ(table.rowCount(), c.rowCount);
+  }
+}
+
+}  // namespace
+}  // namespace kordela
