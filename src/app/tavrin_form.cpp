@@ -8,7 +8,6 @@
 
 #include "app/help.h"
 #include "import/list_import.h"
-#include "import/list_overflow.h"
 #include "lookup/column_search.h"
 #include "lookup/detail_rows.h"
 #include "lookup/section.h"
@@ -129,15 +128,7 @@ void TTavrinForm::SpeedButton2Click() {
 void TTavrinForm::Button2Click() {
   showEditButtons();
   Label8->setText("czekaj");
-  if (const auto chosen = prompter_.chooseFileToOpen()) {
-    ListImport list(*chosen);
-    ReadProgressDialog progress(this, QStringLiteral(" Wczytywanie listy..."));
-    if (list.read(progress.reporter())) {  // false when stopped: the table stays as it was
-      list.commit(table_);
-      if (const auto warning = listOverflowMessage(list.lineCount(), table_.rowCount() - 1))
-        prompter_.showMessage(*warning);
-    }
-  }
+  if (const auto chosen = prompter_.chooseFileToOpen()) importChosenList(*chosen);
   Label8->setText("..");
 }
 
@@ -176,6 +167,22 @@ void TTavrinForm::LabeledEdit1Click() {
 void TTavrinForm::LabeledEdit1FindNext() { showNextMatch(ScanDirection::Down); }
 
 void TTavrinForm::LabeledEdit1FindPrevious() { showNextMatch(ScanDirection::Up); }
+
+// The import's steps, each changing nothing of the table until the last
+// lines are read; a stop in the progress dialog ends it there.
+void TTavrinForm::importChosenList(const std::string& path) {
+  ListImport list(path);
+  ReadProgressDialog progress(this, QStringLiteral(" Wczytywanie listy..."));
+  const auto recognised = list.recogniseEncoding(progress.reporter());
+  if (!recognised) return;
+  progress.close();
+  const ListEncoding encoding = offerConversion(*recognised, prompter_);
+  if (!list.read(progress.reporter(), encoding)) return;
+  progress.close();
+  offerTableGrowth(table_, prompter_, MedicineSource::List, list.lineCount());
+  list.commit(table_);
+  if (const auto message = replacedCharactersMessage(list.replacedCharacters())) prompter_.showMessage(*message);
+}
 
 void TTavrinForm::showEditButtons() {
   SButton_Wczytaj->show();

@@ -115,6 +115,7 @@ class TTavrinForm : public QWidget, private RecordStoreScreen {
 
   // What the handlers do to several controls at once.
   void showEditButtons();
+  void importChosenList(const std::string& path);
   void writeDetailLabelColumn();
   void showDetailValues(int row);
   void showSearchHit(int row);

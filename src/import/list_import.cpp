@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "import/encoded_list_reader.h"
 #include "import/list_reader.h"
 #include "store/drug_table.h"
 
@@ -25,23 +26,46 @@ std::optional<std::size_t>& stagingLimit() {
 
 ListImport::ListImport(const std::string& path) : file_(path) {}
 
-bool ListImport::read(const ReadProgress& progress) {
+std::optional<ListEncoding> ListImport::recogniseEncoding(const ReadProgress& progress) {
   try {
-    ListReader reader([this](const ListReader::Fields& fields) { stage(fields); });
+    EncodingRecogniser recogniser;
     const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
-    std::uint64_t bytesRead = 0;
+    // Both readings count toward the progress: this one as if it took the
+    // whole file, which is as far as it may have to go.
+    const std::uint64_t total = 2 * file_.size();
+    while (!recogniser.decided()) {
+      const std::size_t count = file_.readSome({block.get(), kBlockSize});
+      if (count == 0) break;
+      recogniser.feed({block.get(), count});
+      recognitionBytes_ += count;
+      if (stopped(progress, recognitionBytes_, total)) return std::nullopt;
+    }
+    file_.rewind();
+    return recogniser.finish();
+  } catch (...) {
+    file_.close();
+    throw;
+  }
+}
+
+bool ListImport::read(const ReadProgress& progress, ListEncoding encoding) {
+  try {
+    EncodedListReader reader(encoding, [this](const ListReader::Fields& fields) { stage(fields); });
+    const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
+    const std::uint64_t total = recognitionBytes_ + file_.size();
+    std::uint64_t bytesRead = recognitionBytes_;
     while (!reader.ended()) {
       const std::size_t count = file_.readSome({block.get(), kBlockSize});
       if (count == 0) break;
       reader.feed({block.get(), count});
       bytesRead += count;
-      if (progress && !progress(bytesRead, file_.size())) {
+      if (stopped(progress, bytesRead, total)) {
         discard();
-        file_.close();
         return false;
       }
     }
     reader.finish();
+    replaced_ = reader.replaced();
   } catch (...) {
     discard();  // before the failure is reported: the report may need the memory
     file_.close();
@@ -49,6 +73,13 @@ bool ListImport::read(const ReadProgress& progress) {
   }
   file_.close();
   lines_ = static_cast<int>(rows_.size());
+  return true;
+}
+
+// Asks the progress whether to go on; a stop closes the file.
+bool ListImport::stopped(const ReadProgress& progress, std::uint64_t done, std::uint64_t total) {
+  if (!progress || progress(done, total)) return false;
+  file_.close();
   return true;
 }
 

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "import/list_encoding.h"
 #include "platform/input_file.h"
 #include "store/packed_row.h"
 
@@ -19,9 +21,10 @@ using ReadProgress = std::function<bool(std::uint64_t bytesRead, std::uint64_t f
 
 // The import of one tab-separated list, in steps that change the drug table
 // only at the very end:
-//   ListImport list(path);  // opens the file: regular files only
-//   list.read(progress);    // reads and splits it into new rows, kept apart
-//   list.commit(table);     // moves them into rows 1 to n
+//   ListImport list(path);          // opens the file: regular files only
+//   list.recogniseEncoding(progress) // reads it once to tell UTF-8 and UTF-16 apart
+//   list.read(progress, encoding);  // reads and splits it into new rows, kept apart
+//   list.commit(table);             // moves them into rows 1 to n
 // A failure (InOutError, std::bad_alloc) or a stop before commit() leaves the
 // table exactly as it was, and the new rows are freed at once.
 //
@@ -33,22 +36,33 @@ class ListImport {
   // Throws InOutError when the file cannot be opened or is not a regular file.
   explicit ListImport(const std::string& path);
 
-  // Reads the whole list and closes the file. Returns false, with nothing
-  // kept, when `progress` asked to stop.
-  bool read(const ReadProgress& progress = {});
+  // Reads the list as far as it takes to tell how it is written, then goes
+  // back to its start. Nothing when `progress` asked to stop; the file is
+  // closed then.
+  std::optional<ListEncoding> recogniseEncoding(const ReadProgress& progress = {});
+  // Reads the whole list, converted from `encoding` to Windows-1250 (the bytes
+  // as they are for SingleByte), and closes the file. Returns false, with
+  // nothing kept, when `progress` asked to stop. After a recognition, the
+  // progress counts both readings.
+  bool read(const ReadProgress& progress = {}, ListEncoding encoding = ListEncoding::SingleByte);
   // The lines read, once read() has ended.
   int lineCount() const noexcept { return lines_; }
+  // The characters that the conversion could not carry over unchanged.
+  std::int64_t replacedCharacters() const noexcept { return replaced_; }
   // Rows 1 to lineCount() take the new lines; the import holds none afterwards.
   void commit(DrugTable& table);
 
  private:
   void stage(const PackedRow::Cells& fields);
   void discard() noexcept;
+  bool stopped(const ReadProgress& progress, std::uint64_t done, std::uint64_t total);
 
   InputFile file_;
   std::vector<PackedRow> rows_;
   std::size_t stagedBytes_ = 0;
+  std::uint64_t recognitionBytes_ = 0;  // read to tell the encoding, counted into the progress
   int lines_ = 0;
+  std::int64_t replaced_ = 0;
 };
 
 // Every step at once, without progress: opens, reads and commits the list.

@@ -50,6 +50,12 @@ std::size_t InputFile::readSome(std::span<char> buffer) {
   return got.bytes;
 }
 
+void InputFile::rewind() {
+  if (!file_.isOpen()) throw InOutError(io::kFileNotOpen);
+  pendingError_ = 0;
+  file_.seekTo(0);
+}
+
 void InputFile::close() noexcept { file_.close(); }
 
 std::string readWholeFile(const std::string& name) {

@@ -22,6 +22,8 @@ class InputFile {
   std::size_t readSome(std::span<char> buffer);
   // The file's size in bytes when it was opened.
   std::uint64_t size() const noexcept { return size_; }
+  // Reads from the start again.
+  void rewind();
   void close() noexcept;
 
  private:

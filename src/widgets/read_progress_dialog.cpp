@@ -32,6 +32,11 @@ ReadProgressDialog::ReadProgressDialog(QWidget* parent, QString label)
 
 ReadProgressDialog::~ReadProgressDialog() { delete dialog_; }
 
+void ReadProgressDialog::close() {
+  delete dialog_;
+  dialog_ = nullptr;
+}
+
 bool ReadProgressDialog::update(std::uint64_t done, std::uint64_t total) {
   const auto now = clock_();
   if (!dialog_) {

@@ -32,6 +32,9 @@ class ReadProgressDialog {
   // The reading's report: `done` bytes of `total` read. False once the user
   // has pressed "Przerwij" (or Escape, or closed the dialog).
   bool update(std::uint64_t done, std::uint64_t total);
+  // Takes the dialog away while the user is asked something; the next report
+  // shows it again, the half second counted from the start as before.
+  void close();
   // update() as a callable for the core's reading.
   std::function<bool(std::uint64_t, std::uint64_t)> reporter() {
     return [this](std::uint64_t done, std::uint64_t total) { return update(done, total); };

@@ -62,6 +62,13 @@ class GrowthTest : public FormTest {
     user.log.clear();
     return form;
   }
+
+  // A list of `lines` medicines named `name` and a number, chosen in the file dialog.
+  void chooseList(int lines, const std::string& name) {
+    std::string list;
+    for (int n = 1; n <= lines; ++n) list += name + std::to_string(n) + "\tx\r\n";
+    user.chosenFile = dir.write(name + ".txt", list);
+  }
 };
 
 TEST_F(GrowthTest, NoKeepsTheTableAndTheRecordsPastItUnseen) {
@@ -108,6 +115,37 @@ TEST_F(GrowthTest, YesShowsSearchesAndSavesEveryRecordWithoutWritingAnythingElse
   const std::string expected = recordFileOf(kMedicines);
   EXPECT_TRUE(readFile(dir / "Tavrin.Tbx") == expected);
   EXPECT_TRUE(readFile(dir / "Temp.Tbx") == expected);
+}
+
+TEST_F(GrowthTest, AnImportLongerThanTheTableOffersToGrowIt) {
+  const std::string question =
+      "offer: Lista ma 3100 pozycji, a tabela mie\x9C" "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 3100 pozycji?";
+  const auto form = startWithRecords(0);
+  chooseList(3100, "C");
+
+  form->Button2Click();  // no answer given: the default button, No
+  EXPECT_EQ(user.log, (std::vector<std::string>{"choose file", question}));
+  EXPECT_EQ(form->drugTable().rowCount(), 3000);
+  EXPECT_EQ(form->drugTable().cell(0, 3100), "C3100");  // stored, not shown
+
+  user.log.clear();
+  user.offerAnswers = {true};
+  form->Button2Click();
+  EXPECT_EQ(user.log, (std::vector<std::string>{"choose file", question}));
+  EXPECT_EQ(form->drugTable().rowCount(), 3101);
+  QApplication::processEvents();
+  EXPECT_EQ(form->StringGrid1->model()->rowCount(), 3100);
+
+  // A shorter list afterwards: the table keeps its rows, and those after the
+  // list's last line keep what they held.
+  user.log.clear();
+  chooseList(5, "D");
+  form->Button2Click();
+  EXPECT_EQ(user.log, std::vector<std::string>{"choose file"});
+  EXPECT_EQ(form->drugTable().rowCount(), 3101);
+  EXPECT_EQ(form->drugTable().cell(0, 5), "D5");
+  EXPECT_EQ(form->drugTable().cell(0, 6), "C6");
+  EXPECT_EQ(form->drugTable().cell(0, 3100), "C3100");
 }
 
 }  // namespace

@@ -108,8 +108,63 @@ TEST_F(ImportTest, ALongImportThatGoesOnEndsAsAnyImport) {
   EXPECT_EQ(form->drugTable().cell(0, 2999), "2999");
   EXPECT_EQ(form->Label8->text(), "..");
   ASSERT_EQ(user.log.size(), 2u);
-  EXPECT_TRUE(user.log[1].starts_with("message: Lista ma 50000 pozycji")) << user.log[1];
+  EXPECT_TRUE(user.log[1].starts_with("offer: Lista ma 50000 pozycji")) << user.log[1];
   EXPECT_EQ(form->findChild<QProgressDialog*>(), nullptr);
+}
+
+// A list written as an office suite writes it: UTF-8, with Polish letters,
+// "μ" and "≥", which Windows-1250 holds as "µ" and ">=".
+constexpr std::string_view kUtf8List = "1\tkaps. mi\xC4\x99kkie\t300 \xCE\xBCg\r\n2\t\xE2\x89\xA5 18 lat\r\n";
+const std::string kUtf8Question =
+    "offer: Lista jest zapisana w kodowaniu UTF-8. Zamieni\xE6 j\xB9 na Windows-1250, w kt\xF3rym program "
+    "przechowuje dane?";
+
+TEST_F(ImportTest, AUtf8ListIsConvertedOnYesAndTheReplacedCharactersAreCounted) {
+  user.chosenFile = dir.write("utf8.txt", kUtf8List);
+  user.offerAnswers = {true};
+  form->Button2Click();
+  EXPECT_EQ(user.log, (std::vector<std::string>{
+                          "choose file", kUtf8Question,
+                          "message: Znak\xF3w bez odpowiednika w Windows-1250: 2 (zamienione na najbli\xBF"
+                          "sze znaki lub ?)"}));
+  EXPECT_EQ(form->drugTable().cell(1, 1), "kaps. mi\xEAkkie");
+  EXPECT_EQ(form->drugTable().cell(2, 1), "300 \xB5g");
+  EXPECT_EQ(form->drugTable().cell(1, 2), ">= 18 lat");
+  EXPECT_EQ(form->drugTable().cell(0, 3), "old");
+  EXPECT_EQ(form->Label8->text(), "..");
+}
+
+TEST_F(ImportTest, AUtf8ListIsTakenByteForByteOnNo) {
+  user.chosenFile = dir.write("utf8.txt", kUtf8List);
+  form->Button2Click();  // no answer given: the default button, No
+  EXPECT_EQ(user.log, (std::vector<std::string>{"choose file", kUtf8Question}));
+  EXPECT_EQ(form->drugTable().cell(1, 1), "kaps. mi\xC4\x99kkie");
+  EXPECT_EQ(form->drugTable().cell(1, 2), "\xE2\x89\xA5 18 lat");
+}
+
+TEST_F(ImportTest, AWindows1250ListIsNotAskedAbout) {
+  user.chosenFile = dir.write("cp1250.txt", "1\tkaps. mi\xEAkkie\r\n");
+  form->Button2Click();
+  EXPECT_EQ(user.log, (std::vector<std::string>{"choose file"}));
+  EXPECT_EQ(form->drugTable().cell(1, 1), "kaps. mi\xEAkkie");
+}
+
+// Telling the encoding counts toward the progress too: a stop while the list
+// is first read asks nothing and changes nothing.
+TEST_F(ImportTest, PrzerwijWhileTheEncodingIsToldStopsBeforeAnyQuestion) {
+  SteppingClock clock(milliseconds(100));
+  std::string list;
+  for (int n = 1; n <= 50'000; ++n) list += std::to_string(n) + "\tkaps. mi\xC4\x99kkie\r\n";
+  user.chosenFile = dir.write("utf8.txt", list);
+
+  const DialogWatch watch = importWatchingTheDialog(true);
+
+  EXPECT_EQ(watch.timesSeen, 1);
+  EXPECT_EQ(user.log, (std::vector<std::string>{"choose file"}));
+  EXPECT_EQ(form->drugTable().cell(0, 1), "old");
+  EXPECT_EQ(form->drugTable().cell(0, 4), "");
+  EXPECT_EQ(form->Label8->text(), "..");
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(ImportTest, AShortImportShowsNoProgress) {

@@ -37,19 +37,6 @@ TEST_F(FormTest, ImportSaveRestartLoad) {
   }
 }
 
-TEST_F(FormTest, ImportOfAListLongerThanTheTableSaysSo) {
-  std::string list;
-  for (int i = 1; i <= 3100; ++i) list += "C" + std::to_string(i) + "\tx\r\n";
-  writeFile(dir / "long.txt", list);
-  const auto form = startWithAllFiles();
-  user.chosenFile = (dir / "long.txt").string();
-  form->Button2Click();
-  ASSERT_EQ(user.log.size(), 2u);
-  EXPECT_EQ(user.log[1], "message: Lista ma 3100 pozycji, a tabela mie\x9C" "ci 2999 - pozycje od 3000-nej nie b\xEA"
-                         "d\xB9 pokazane, wyszukiwane ani zapisane");
-  EXPECT_EQ(form->drugTable().cell(0, 3100), "C3100");
-}
-
 TEST_F(FormTest, AFailedImportKeepsTheBusyLabelAndTheTable) {
   const auto form = startWithAllFiles();
   form->drugTable().setCell(1, 1, "kept");

@@ -117,6 +117,49 @@ TEST_F(ListImportTest, ReadingLeavesTheTableUntilTheCommitAndReportsTheBytesRead
   EXPECT_EQ(table.cell(0, 20'001), "");
 }
 
+// A UTF-8 list read twice, once to tell its encoding and once to convert it:
+// the progress runs over both readings to the end, and only the commit
+// changes the table.
+TEST_F(ListImportTest, AUtf8ListIsRecognisedThenReadConverted) {
+  std::string list;
+  for (int n = 1; n <= 5'000; ++n) list += "Lek " + std::to_string(n) + "\tmi\xC4\x99kkie\t300 \xCE\xBCg\r\n";
+  list += "\xE2\x89\xA5 18 lat\n";  // "≥ 18 lat"
+  const std::string path = folder.write("utf8.txt", list);
+  const TableSnapshot before = snapshotOf(table, 5'002);
+
+  ListImport import(path);
+  std::vector<std::uint64_t> done;
+  std::uint64_t lastTotal = 0;
+  const auto progress = [&](std::uint64_t bytes, std::uint64_t total) {
+    done.push_back(bytes);
+    lastTotal = total;
+    return true;
+  };
+  EXPECT_EQ(import.recogniseEncoding(progress), ListEncoding::Utf8);
+  ASSERT_TRUE(import.read(progress, ListEncoding::Utf8));
+  EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+  EXPECT_EQ(done.back(), 2 * list.size());
+  EXPECT_EQ(lastTotal, 2 * list.size());
+  EXPECT_EQ(snapshotOf(table, 5'002), before);
+
+  import.commit(table);
+  EXPECT_EQ(import.lineCount(), 5'001);
+  EXPECT_EQ(import.replacedCharacters(), 5'001);  // every "μ" becomes "µ", and "≥" becomes ">="
+  EXPECT_EQ(table.cell(1, 5'000), "mi\xEAkkie");
+  EXPECT_EQ(table.cell(2, 5'000), "300 \xB5g");
+  EXPECT_EQ(table.cell(0, 5'001), ">= 18 lat");
+}
+
+TEST_F(ListImportTest, AListReadAsItStandsAfterTheRecognitionKeepsItsBytes) {
+  const std::string list = "\xEF\xBB\xBFmi\xC4\x99kkie\n";
+  ListImport import(folder.write("utf8.txt", list));
+  ASSERT_EQ(import.recogniseEncoding(), ListEncoding::Utf8);
+  ASSERT_TRUE(import.read());  // the conversion declined: the bytes as they are
+  import.commit(table);
+  EXPECT_EQ(table.cell(0, 1), list.substr(0, list.size() - 1));
+  EXPECT_EQ(import.replacedCharacters(), 0);
+}
+
 // Reads at most five bytes at a time and fails on the read numbered `failingRead`.
 struct FailingRead {
   static inline int reads = 0;
@@ -173,6 +216,7 @@ const ImportFailure kImportFailures[] = {
 class ListImportFailureTest : public ListImportTest, public testing::WithParamInterface<ImportFailure> {};
 
 TEST_P(ListImportFailureTest, LeavesTheTableByteEqualAndClosesTheFile) {
+  table.growRowCount(4'000);  // as a longer list or record file may have grown it
   fillOldRows(table, 4);
   table.setCell(3, 6, std::string(70'000, 'x'));  // a row of long text among the short ones
   const std::string path = folder.write("list.txt", "a\nb\nc\nd\ne\nf\ng\n");
