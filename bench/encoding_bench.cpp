@@ -1,6 +1,7 @@
-// Speed of importing a list written in UTF-8 with its conversion to
-// Windows-1250 (recognition, then splitting and converting the fields that
-// need it), beside the import of the same file as it stands.
+// Speed of the program's import of a list written in UTF-8 with its
+// conversion to Windows-1250 (recognition, then splitting and converting the
+// fields that need it), beside the import of the same file as it stands: with
+// the conversion declined, and in one reading without recognition.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -11,15 +12,14 @@
 
 #include "bench_lists.h"
 #include "import/cp1250_converter.h"
-#include "import/encoded_list_reader.h"
 #include "import/list_encoding.h"
 #include "import/list_import.h"
-#include "platform/input_file.h"
 #include "store/drug_table.h"
+#include "store/table_growth.h"
+#include "yes_to_all.h"
 
 namespace {
 
-constexpr std::size_t kBlockSize = 64 * 1024;
 // A list of `lines` lines in UTF-8. About one character in thirty is a Polish
 // letter (the real list has one in sixty), and about every twentieth line
 // holds "μg" and "≥", which Windows-1250 lacks.
@@ -46,30 +46,21 @@ const Utf8List& listOf(int lines) {
   return *list;
 }
 
-// Reads the whole file in blocks into `take` until it says it needs no more.
-template <class Take, class Done>
-void readBlocks(const std::string& path, Take take, Done done) {
-  kordela::InputFile file(path);
-  const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
-  while (!done()) {
-    const std::size_t count = file.readSome({block.get(), kBlockSize});
-    if (count == 0) break;
-    take(std::string_view(block.get(), count));
-  }
-}
+// Goes on after every block, as the progress dialog does while nobody stops it.
+const kordela::ReadProgress keepGoing = [](std::uint64_t, std::uint64_t) { return true; };
 
-// The import with the conversion accepted: the file is read twice, once to
-// recognise its encoding and once to split and convert it.
-int importConverted(const std::string& path, kordela::DrugTable& table, std::int64_t& replaced) {
-  kordela::EncodingRecogniser recogniser;
-  readBlocks(path, [&](std::string_view block) { recogniser.feed(block); }, [&] { return recogniser.decided(); });
-  int row = 0;
-  kordela::EncodedListReader reader(recogniser.finish(),
-                                    [&](const kordela::ListReader::Fields& fields) { table.setRow(++row, fields); });
-  readBlocks(path, [&](std::string_view block) { reader.feed(block); }, [&] { return reader.ended(); });
-  reader.finish();
-  replaced = reader.replaced();
-  return row;
+// The program's import steps for a user who answers Yes to growing the table:
+// the recognition, the reading (converted from what was recognised, or the
+// bytes as they are when the conversion is declined), the growth and the commit.
+int importAsProgram(const std::string& path, kordela::DrugTable& table, bool convert, std::int64_t& replaced) {
+  kordela::ListImport list(path);
+  const auto recognised = list.recogniseEncoding(keepGoing);
+  list.read(keepGoing, convert ? recognised.value() : kordela::ListEncoding::SingleByte);
+  YesToAll yes;
+  kordela::offerTableGrowth(table, yes, kordela::MedicineSource::List, list.lineCount());
+  list.commit(table);
+  replaced = list.replacedCharacters();
+  return list.lineCount();
 }
 
 template <class Import>
@@ -80,26 +71,36 @@ void measureImport(benchmark::State& state, Import import) {
   });
 }
 
-// The same UTF-8 file imported byte for byte, as when the conversion is declined.
-void BM_ImportAsItStands(benchmark::State& state) {
-  measureImport(state, [](const std::string& path, kordela::DrugTable& table) { return kordela::importList(path, table); });
-}
-
+// The conversion accepted: the file is read twice, once to recognise its
+// encoding and once to split and convert it.
 void BM_ImportConverted(benchmark::State& state) {
   std::int64_t replaced = 0;
   measureImport(state, [&](const std::string& path, kordela::DrugTable& table) {
-    return importConverted(path, table, replaced);
+    return importAsProgram(path, table, true, replaced);
   });
   state.counters["replaced"] = static_cast<double>(replaced);
+}
+
+// The conversion declined: the same two readings, the second taking the bytes as they are.
+void BM_ImportDeclined(benchmark::State& state) {
+  std::int64_t replaced = 0;
+  measureImport(state, [&](const std::string& path, kordela::DrugTable& table) {
+    return importAsProgram(path, table, false, replaced);
+  });
+  if (replaced != 0) state.SkipWithError("bytes replaced without a conversion");
+}
+
+// The same bytes in one reading without recognition, as an import that asks nothing.
+void BM_ImportListAsItStands(benchmark::State& state) {
+  measureImport(state, [](const std::string& path, kordela::DrugTable& table) { return kordela::importList(path, table); });
 }
 
 // Recognition alone: one pass over the file checking it is UTF-8.
 void BM_Recognise(benchmark::State& state) {
   const Utf8List& list = listOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    kordela::EncodingRecogniser recogniser;
-    readBlocks(list.path(), [&](std::string_view block) { recogniser.feed(block); }, [&] { return recogniser.decided(); });
-    if (recogniser.finish() != kordela::ListEncoding::Utf8) state.SkipWithError("not recognised as UTF-8");
+    kordela::ListImport import(list.path());
+    if (import.recogniseEncoding() != kordela::ListEncoding::Utf8) state.SkipWithError("not recognised as UTF-8");
   }
   state.SetBytesProcessed(state.iterations() * list.size());
 }
@@ -122,8 +123,9 @@ void BM_ConvertCharactersWithoutCode(benchmark::State& state) {
 }  // namespace
 
 // The real list's length, and a long one.
-BENCHMARK(BM_ImportAsItStands)->Arg(4343)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportConverted)->Arg(4343)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportDeclined)->Arg(4343)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportListAsItStands)->Arg(4343)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recognise)->Arg(4343)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertCharactersWithoutCode)->Unit(benchmark::kMicrosecond);
 

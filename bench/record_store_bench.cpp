@@ -3,39 +3,65 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "bench_lists.h"
 #include "platform/sys_calls.h"
 #include "store/drug_record.h"
 #include "store/drug_table.h"
+#include "store/packed_row.h"
 #include "store/record_store.h"
+#include "store/table_growth.h"
 #include "yes_to_all.h"
 
 namespace {
 
 using namespace kordela;
 
-// A folder with a full record file, made once for the whole program.
+// The medicines of a record file as large as the real list's.
+constexpr int kMedicines = 4343;
+
+// A folder with a record file of kMedicines records, saved from a table grown
+// to hold them, made once for the whole program. Each value is of a random
+// length around the real list's mean for its column, with a Polish letter
+// now and then.
 struct Fixture {
   Fixture() {
     folder = std::filesystem::temp_directory_path() / ("kordela-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     table.prepare();
-    for (int r = 1; r < table.rowCount(); ++r) {
-      table.setRow(r, {"A" + std::to_string(r), "Amlodipinum", "Amlodipina Przyk\xB3" "ad, tabl., 10 mg",
-                       "30 szt. (3 blist.po 10 szt.)", "5909990000000", "", "12,50",
-                       "We wszystkich zarejestrowanych wskazaniach na dzie\xF1 wydania decyzji", "", "", "",
-                       "rycza\xB3t", "3,20", ""});
+    table.growRowCount(kMedicines + 1);
+    std::minstd_rand random(2024);
+    std::array<std::string, TDrugRecord::kFields> storage;  // the row being written
+    for (int r = 1; r <= kMedicines; ++r) {
+      PackedRow::Cells values;
+      for (std::size_t k = 0; k < values.size(); ++k) {
+        const int mean = kMeanValueLength[k];
+        const auto length = std::min<std::size_t>(
+            static_cast<std::size_t>(mean / 2) + random() % static_cast<unsigned>(mean + 1),
+            TDrugRecord::kCapacity[k]);
+        std::string& value = storage[k];
+        value.clear();
+        for (std::size_t i = 0; i < length; ++i) value += random() % 30 == 0 ? '\xB3' : static_cast<char>('a' + random() % 26);
+        values[k] = value;
+      }
+      table.setRow(r, values);
     }
     YesToAll yes;
     RecordStore store;
     store.openAtStartup(yes, yes);
     store.save(table, yes, yes);
     bytes.resize(std::filesystem::file_size(RecordStore::kRecordFileName));
+    if (bytes.size() != kMedicines * TDrugRecord::kSize) std::abort();
   }
   ~Fixture() { std::filesystem::remove_all(folder); }
 
@@ -74,7 +100,8 @@ void BM_LoadRecordFileIntoTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadRecordFileIntoTable)->Unit(benchmark::kMicrosecond);
 
-// What the program does: one load into a table that holds only its header row.
+// What the program does: one load into a table that holds only its header
+// row, then the table grown to the records read, as a user answers Yes.
 void BM_LoadRecordFileIntoFreshTable(benchmark::State& state) {
   auto& f = fixture();
   YesToAll yes;
@@ -83,7 +110,9 @@ void BM_LoadRecordFileIntoFreshTable(benchmark::State& state) {
     table.prepare();
     RecordStore store;
     store.openAtStartup(yes, yes);
-    store.load(table, yes);
+    const auto records = store.load(table, yes);
+    if (records != kMedicines || !offerTableGrowth(table, yes, MedicineSource::RecordFile, *records))
+      state.SkipWithError("the load did not read every record");
     benchmark::DoNotOptimize(table);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
@@ -101,8 +130,22 @@ void BM_WriteSameBytesWithOneWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSameBytesWithOneWrite)->Unit(benchmark::kMicrosecond);
 
+// What the program does: the save of the table grown to 4,344 rows, the
+// written files flushed to the disk.
+void BM_SaveGrownTable(benchmark::State& state) {
+  auto& f = fixture();
+  YesToAll yes;
+  RecordStore store;
+  store.openAtStartup(yes, yes);
+  for (auto _ : state)
+    if (!store.save(f.table, yes, yes)) state.SkipWithError("the save did not happen");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+BENCHMARK(BM_SaveGrownTable)->Unit(benchmark::kMillisecond);
+
 int skipFsync(int) { return 0; }
 
+// The same save without the flushes: the work of the program itself.
 void BM_SaveTableWithoutFsync(benchmark::State& state) {
   auto& f = fixture();
   SysCalls noFsync = realSysCalls();

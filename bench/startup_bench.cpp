@@ -3,7 +3,10 @@
 // as the window is painted, then to the process's exit; beside it a bare Qt
 // window of the same size as the framework's floor. Each repetition is a
 // fresh process (this program started again with --child); the child writes
-// its moments, on the same monotonic clock, into a pipe.
+// its moments, on the same monotonic clock, into a pipe. A record file with
+// more records than the table's rows brings the offer to grow the table,
+// answered Yes, so that the table painted is the grown one. Each child's peak
+// resident size is counted too.
 //
 // Without DISPLAY the benchmark starts its own Xvfb.
 #include <benchmark/benchmark.h>
@@ -24,11 +27,14 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <optional>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/tavrin_form.h"
 #include "store/drug_record.h"
+#include "store/drug_table.h"
 #include "store/record_store.h"
 #include "widgets/error_report.h"
 #include "widgets/flat_tool_button.h"
@@ -92,6 +98,17 @@ int runBareWindow(bool withText) {
   return application.exec();
 }
 
+// The program's own prompter, except that it answers Yes to the offer to grow
+// the table, as a user with today's list does, without showing a box: the
+// load then paints the grown table.
+class GrowingPrompter : public QtPrompter {
+ public:
+  bool offer(std::string_view) override {
+    report("offered");
+    return true;
+  }
+};
+
 // The program as its main() starts it; "wczytaj do tabeli" is clicked once the window is painted.
 int runProgram(const char* folder) {
   fs::current_path(folder);
@@ -104,7 +121,7 @@ int runProgram(const char* folder) {
   application.setDesktopFileName("pl.kordela.Kordela");
   QTranslator qtPolish;
   installQtPolish(qtPolish);
-  QtPrompter prompter;
+  GrowingPrompter prompter;
   TTavrinForm form(prompter);
   report("form");
   prompter.setOwner(&form);
@@ -114,6 +131,7 @@ int runProgram(const char* folder) {
     report("painted");
     tablePainted = std::make_unique<AfterFirstPaint>(form.StringGrid1->viewport(), [&] {
       report("table");
+      std::printf("rows %d\n", form.StringGrid1->model()->rowCount());
       form.SpeedButton2->click();  // "konczymy"
     });
     form.SpeedButton3->click();
@@ -149,8 +167,17 @@ fs::path prepareFolder(int records) {
   return folder;
 }
 
+// The number the child wrote after `name` and a blank, if it wrote one.
+std::optional<double> valueSaid(const std::string& said, const std::string& name) {
+  for (std::size_t at = said.find(name + " "); at != std::string::npos; at = said.find(name + " ", at + 1))
+    if (at == 0 || said[at - 1] == '\n') return std::stod(said.substr(at + name.size() + 1));
+  return std::nullopt;
+}
+
 // Runs one child and sets the iteration's time to fork to exit; the child's
-// moments become counters in milliseconds since the fork.
+// moments become counters in milliseconds since the fork, its peak resident
+// size over its whole life the counter peak_rss_mb. A child that reports the
+// rows its table shows sets the counter rows.
 void runChild(benchmark::State& state, std::vector<const char*> arguments, std::vector<std::string> moments) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) {
@@ -173,21 +200,24 @@ void runChild(benchmark::State& state, std::vector<const char*> arguments, std::
   for (ssize_t got; (got = read(pipeFds[0], chunk, sizeof chunk)) > 0;) said.append(chunk, static_cast<std::size_t>(got));
   close(pipeFds[0]);
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
   const double exited = nowMicroseconds();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     state.SkipWithError("the child failed");
     return;
   }
   for (const std::string& moment : moments) {
-    const std::size_t at = said.find(moment + " ");
-    if (at == std::string::npos) {
+    const auto at = valueSaid(said, moment);
+    if (!at) {
       state.SkipWithError(("the child did not report " + moment).c_str());
       return;
     }
-    state.counters[moment + "_ms"] = (std::stod(said.substr(at + moment.size() + 1)) - forked) / 1e3;
+    state.counters[moment + "_ms"] = (*at - forked) / 1e3;
   }
+  if (const auto rows = valueSaid(said, "rows")) state.counters["rows"] = *rows;
   state.counters["exit_ms"] = (exited - forked) / 1e3;
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;  // ru_maxrss is in KiB
   state.SetIterationTime((exited - forked) / 1e6);
 }
 
@@ -204,8 +234,11 @@ BENCHMARK(BM_BareWindowWithTextForkToPaintedToExit)->UseManualTime()->Iterations
     ->Unit(benchmark::kMillisecond);
 
 void BM_ProgramForkToPaintedToTableToExit(benchmark::State& state) {
-  const fs::path folder = prepareFolder(static_cast<int>(state.range(0)));
-  for (auto _ : state) runChild(state, {"--program", folder.c_str()}, {"application", "form", "painted", "table"});
+  const int records = static_cast<int>(state.range(0));
+  const fs::path folder = prepareFolder(records);
+  std::vector<std::string> moments{"application", "form", "painted", "table"};
+  if (records > DrugTable::kRows - 1) moments.push_back("offered");  // asked to grow the table, and answered Yes
+  for (auto _ : state) runChild(state, {"--program", folder.c_str()}, moments);
   fs::remove_all(folder);
 }
 BENCHMARK(BM_ProgramForkToPaintedToTableToExit)->Arg(2999)->Arg(4343)->UseManualTime()->Iterations(1)
