@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# A whole list longer than the table, in a real X display (bare, or with a
+# window manager): a first start in a fresh folder, the import of 4,500
+# medicines in UTF-8 with Yes to the conversion and to the table's growth,
+# the message about two replaced characters, the save, then a second start
+# that loads the records with Yes to the growth and finds medicine 4321 by
+# typing the beginning of its Polish name, and by its code in the next column.
+# Usage: whole_list.sh KORDELA_BINARY DATA_DIR [openbox]
+set -euo pipefail
+binary=$(realpath "$1") data=$(realpath "$2") manager=${3:-}
+here=$(dirname "$0")
+# Window names as xdotool's regular expressions.
+app_title='^Kordela - lokalizacja na liscie$'
+window_title='^Kordela - lokalizacja \(ver 1\.0\.0\.11-2012\)$'
+record_bytes=1034 medicines=4500
+
+# shellcheck source=x_display.sh
+source "$here/x_display.sh"
+start_x_display 1024x768 "$manager"
+
+cp "$data/LekTytul.Tbx" "$data/LekOpisTab.tbx" "$work/"
+python3 "$here/long_list.py" "$work/lista-4500.txt" "$work/expected.bin"
+
+# Waits (at most 10 s) until the command succeeds.
+wait_until() {
+  for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
+start_program() {
+  (cd "$work" && HOME="$work" exec "$binary") >"$work/kordela.log" 2>&1 &
+  program=$!
+  pids+=("$program")
+}
+# The program's shown windows, one id a line.
+shown_windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | sort -u || true; }
+only_main_window() { [[ $(shown_windows) == "$window" ]]; }
+program_ended() { ! kill -0 "$program" 2>/dev/null; }
+main_window() {
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_title" | head -n 1) ||
+    fail "the main window did not open"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+# A click at a place of the main window, given in its own coordinates.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Places from the window's layout: a 3-pixel border, then the toolbar, drawn
+# for 775 pixels with its right-hand part kept at the right edge; its buttons
+# lie 3 pixels down and are 32 pixels wide.
+right_anchored() { echo $((3 + (WIDTH - 6) - (775 - $1))); }
+tool_button() { click $((3 + $1 + 16)) 22; }
+service() { click $(($(right_anchored 430) + 16)) 22; }
+finish() { click $((WIDTH - 3 - 16 - 17)) $((3 + 3 + 16)); }
+
+# Answers the next box named NAME (one not answered before) with KEY, and
+# waits until it has gone.
+answered=()
+new_box() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF -f <(printf '%s\n' 0 "${answered[@]}") | head -n 1
+}
+answer() {
+  local box=""
+  for _ in $(seq 200); do box=$(new_box "$1") && [[ -n $box ]] && break; sleep 0.05; done
+  [[ -n $box ]] || fail "no box for $3"
+  answered+=("$box")
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key --clearmodifiers "$2"
+  wait_until eval '! shown_windows | grep -qx "$box"' || fail "the box for $3 did not close on $2"
+}
+
+# The first start: two messages about the missing record files.
+start_program
+for message in "Temp.Tbx" "Tavrin.Tbx"; do
+  box=$(timeout 20 xdotool search --sync --onlyvisible --name "$app_title" | head -n 1) ||
+    fail "no message box for $message"
+  xdotool windowfocus --sync "$box" key --clearmodifiers Return
+  wait_until eval '! xdotool search --onlyvisible --name "$app_title" | grep -qx "$box"' ||
+    fail "the message for $message did not close"
+done
+main_window
+
+# "serwis", "1-sze wczytanie", the list's name typed in the dialog and Enter.
+service
+click $(($(right_anchored 468) + 4 + 42)) $((3 + 2 + 14 + 8))
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Otwórz$' | head -n 1) || fail "no file dialog"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool type --delay 30 "lista-4500.txt"
+wait_until test "$(shown_windows | wc -l)" -ge 3 || fail "the name completer did not show"
+xdotool key Return
+wait_until eval '! shown_windows | grep -qx "$dialog"' || fail "the file dialog did not close"
+
+# The questions come one after the other, each captioned "Confirm" with No as
+# its default: Yes to the conversion, then Yes to the growth; then the message.
+answer '^Confirm$' y "the encoding question"
+answer '^Confirm$' y "the growth question"
+answer "$app_title" Return "the replaced characters"
+
+# "serwis" again shows the toolbar's buttons; "zapisz do pliku", Yes.
+service
+tool_button 64
+answer '^Confirm$' y "the save's confirmation"
+full_size() { [[ $(stat -c %s "$work/Tavrin.Tbx") -eq $((medicines * record_bytes)) ]]; }
+wait_until full_size || fail "Tavrin.Tbx does not hold $medicines records"
+cmp "$work/expected.bin" "$work/Tavrin.Tbx" || fail "Tavrin.Tbx differs from the records expected"
+cmp "$work/Tavrin.Tbx" "$work/Temp.Tbx" || fail "Temp.Tbx differs from Tavrin.Tbx"
+
+finish
+wait_until program_ended || fail "the program did not end on konczymy"
+wait "$program" || fail "the first run ended with an error"
+
+# The second start: "wczytaj do tabeli", Yes to the growth, "szukaj".
+start_program
+main_window
+tool_button 21
+answer '^Confirm$' y "the load's growth question"
+tool_button 152
+
+# The search panel's "pozycja w tabeli" number, as pixels.
+number_box() { import -window "$window" -crop 63x23+595+251 +repage rgb:- | md5sum; }
+# Waits until the number box stops changing and differs from $1.
+settled_number_other_than() {
+  local last="" now
+  for _ in $(seq 100); do
+    now=$(number_box)
+    [[ $now != "$1" && $now == "$last" ]] && { echo "$now"; return 0; }
+    last=$now
+    sleep 0.1
+  done
+  return 1
+}
+# Clicking the edit empties it and the number; the pointer then moves off
+# every control so that no hint covers the number.
+new_search() {
+  click $((256 + 2 + 16 + 40)) $((160 + 2 + 88 + 10))
+  xdotool mousemove --window "$window" $((256 + 2 + 200)) $((160 + 2 + 110))
+}
+wait_until test -n "$(number_box)" || fail "no search panel"
+new_search
+sleep 0.2
+empty=$(number_box)
+# Letters beyond ASCII go through a keycode that xdotool remaps for each one;
+# a slower pace keeps the X server from dropping any.
+xdotool type --delay 120 "Żół"
+by_name=$(settled_number_other_than "$empty") || fail "typing Żół found nothing"
+
+# The spinner's right arrow chooses the next column. Under a window manager a
+# click can now and then be lost, so it is repeated until the column's number
+# has changed.
+column_box() { import -window "$window" -crop 37x22+508+202 +repage rgb:- | md5sum; }
+next_column() {
+  local before
+  before=$(column_box)
+  for _ in 1 2 3; do
+    click $((256 + 2 + 136 + 80)) $((160 + 2 + 38 + 13))
+    for _ in $(seq 20); do [[ $(column_box) != "$before" ]] && return 0; sleep 0.1; done
+  done
+  return 1
+}
+
+# The same medicine's code in the next column shows the same number; the next
+# medicine's code another.
+next_column || fail "the spinner did not choose the next column"
+new_search
+xdotool type --delay 30 "R4321"
+same_number() { [[ $(number_box) == "$by_name" ]]; }
+wait_until same_number || fail "Żół did not find the row of R4321"
+new_search
+xdotool type --delay 30 "R4322"
+settled_number_other_than "$by_name" >/dev/null || fail "R4322 shows the row of R4321"
+
+finish
+wait_until program_ended || fail "the program did not end on konczymy"
+wait "$program" || fail "the second run ended with an error"
+echo "1 passed, 0 failed"
