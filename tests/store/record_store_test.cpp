@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -371,6 +372,8 @@ const SaveSituation kSaveSituations[] = {
     {.name = "NoLocksOnTheFileSystem", .writesInPlace = false, .calls = {.noFlock = true}},
 };
 
+void PrintTo(const SaveSituation& situation, std::ostream* out) { *out << situation.name; }
+
 class SaveRouteTest : public RecordStoreTest, public ::testing::WithParamInterface<SaveSituation> {};
 
 TEST_P(SaveRouteTest, TheNewTableArrivesAndTheRightsStay) {
@@ -472,6 +475,8 @@ const SaveFault kSaveFaults[] = {
     {"InPlaceRecordFileFlushFails", true, {.failingFsync = 1}, SaveEnd::NewButFailed, "I/O error 5"},
     {"InPlaceEnoughRoom", true, {.bytesBeforeDiskFull = kTwoTables}, SaveEnd::Completed},
 };
+
+void PrintTo(const SaveFault& fault, std::ostream* out) { *out << fault.name; }
 
 class SaveFaultTest : public RecordStoreTest, public ::testing::WithParamInterface<SaveFault> {
  protected:
