@@ -6,39 +6,19 @@
 # Usage: import_dialog.sh KORDELA_BINARY DATA_DIR [openbox]
 set -euo pipefail
 binary=$(realpath "$1") data=$(realpath "$2") manager=${3:-}
-window_title='^Kordela - lokalizacja \(ver 1\.0\.0\.11-2012\)$'
 
 # shellcheck source=x_display.sh
 source "$(dirname "$0")/x_display.sh"
+# shellcheck source=program_window.sh
+source "$(dirname "$0")/program_window.sh"
 start_x_display 1024x768 "$manager"
 
 # Empty record files: the start-up has no message to show.
 cp "$data/LekTytul.Tbx" "$data/LekOpisTab.tbx" "$data/lista-przykladowa.txt" "$work/"
 : >"$work/Temp.Tbx"
 : >"$work/Tavrin.Tbx"
-(cd "$work" && HOME="$work" exec "$binary") >"$work/kordela.log" 2>&1 &
-program=$!
-pids+=("$program")
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_title" | head -n 1) ||
-  fail "the main window did not open"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-
-# The program's shown windows, one id a line.
-shown_windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | sort -u || true; }
-# Waits (at most 10 s) until the command succeeds.
-wait_until() {
-  for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
-only_main_window() { [[ $(shown_windows) == "$window" ]]; }
-program_ended() { ! kill -0 "$program" 2>/dev/null; }
-# A click at a place of the main window, given in its own coordinates.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-
-# Places from the window's layout: a 3-pixel border, then the toolbar, drawn
-# for 775 pixels with its right-hand part kept at the right edge.
-right_anchored() { echo $((3 + (WIDTH - 6) - (775 - $1))); }
+start_program
+main_window
 
 # "serwis", then "1-sze wczytanie" on the service panel.
 click $(($(right_anchored 430) + 16)) 22

@@ -11,41 +11,18 @@ binary=$(realpath "$1") data=$(realpath "$2") manager=${3:-}
 here=$(dirname "$0")
 # Window names as xdotool's regular expressions.
 app_title='^Kordela - lokalizacja na liscie$'
-window_title='^Kordela - lokalizacja \(ver 1\.0\.0\.11-2012\)$'
 record_bytes=1034 medicines=4500
 
 # shellcheck source=x_display.sh
 source "$here/x_display.sh"
+# shellcheck source=program_window.sh
+source "$here/program_window.sh"
 start_x_display 1024x768 "$manager"
 
 cp "$data/LekTytul.Tbx" "$data/LekOpisTab.tbx" "$work/"
 python3 "$here/long_list.py" "$work/lista-4500.txt" "$work/expected.bin"
 
-# Waits (at most 10 s) until the command succeeds.
-wait_until() {
-  for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
-  return 1
-}
-start_program() {
-  (cd "$work" && HOME="$work" exec "$binary") >"$work/kordela.log" 2>&1 &
-  program=$!
-  pids+=("$program")
-}
-# The program's shown windows, one id a line.
-shown_windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | sort -u || true; }
-only_main_window() { [[ $(shown_windows) == "$window" ]]; }
-program_ended() { ! kill -0 "$program" 2>/dev/null; }
-main_window() {
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_title" | head -n 1) ||
-    fail "the main window did not open"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-}
-# A click at a place of the main window, given in its own coordinates.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-# Places from the window's layout: a 3-pixel border, then the toolbar, drawn
-# for 775 pixels with its right-hand part kept at the right edge; its buttons
-# lie 3 pixels down and are 32 pixels wide.
-right_anchored() { echo $((3 + (WIDTH - 6) - (775 - $1))); }
+# The toolbar's buttons lie 3 pixels down and are 32 pixels wide.
 tool_button() { click $((3 + $1 + 16)) 22; }
 service() { click $(($(right_anchored 430) + 16)) 22; }
 finish() { click $((WIDTH - 3 - 16 - 17)) $((3 + 3 + 16)); }
