@@ -92,7 +92,8 @@ void BM_ImportDeclined(benchmark::State& state) {
 
 // The same bytes in one reading without recognition, as an import that asks nothing.
 void BM_ImportListAsItStands(benchmark::State& state) {
-  measureImport(state, [](const std::string& path, kordela::DrugTable& table) { return kordela::importList(path, table); });
+  measureImport(state,
+                [](const std::string& path, kordela::DrugTable& table) { return kordela::importList(path, table); });
 }
 
 // Recognition alone: one pass over the file checking it is UTF-8.

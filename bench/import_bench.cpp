@@ -3,7 +3,6 @@
 // apart under a progress report, then moved into the table) side by side with
 // rows written straight into the table as they are read.
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 
 #include <array>
@@ -20,8 +19,8 @@
 #include "import/list_import.h"
 #include "import/list_reader.h"
 #include "platform/input_file.h"
-#include "store/drug_table.h"
 #include "process_memory.h"
+#include "store/drug_table.h"
 
 namespace {
 

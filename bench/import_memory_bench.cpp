@@ -2,7 +2,6 @@
 // number of empty ones: the cost of a row in the cell store. Run alone (for
 // example under /usr/bin/time -v) to see the process's own peak as well.
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 
 #include <chrono>
@@ -12,8 +11,8 @@
 #include <string>
 
 #include "import/list_import.h"
-#include "store/drug_table.h"
 #include "process_memory.h"
+#include "store/drug_table.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The record file's load and save against the plain system calls that read
 // and write the same bytes at once.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "bench_lists.h"
@@ -47,11 +46,11 @@ struct Fixture {
       for (std::size_t k = 0; k < values.size(); ++k) {
         const int mean = kMeanValueLength[k];
         const auto length = std::min<std::size_t>(
-            static_cast<std::size_t>(mean / 2) + random() % static_cast<unsigned>(mean + 1),
-            TDrugRecord::kCapacity[k]);
+            static_cast<std::size_t>(mean / 2) + random() % static_cast<unsigned>(mean + 1), TDrugRecord::kCapacity[k]);
         std::string& value = storage[k];
         value.clear();
-        for (std::size_t i = 0; i < length; ++i) value += random() % 30 == 0 ? '\xB3' : static_cast<char>('a' + random() % 26);
+        for (std::size_t i = 0; i < length; ++i)
+          value += random() % 30 == 0 ? '\xB3' : static_cast<char>('a' + random() % 26);
         values[k] = value;
       }
       table.setRow(r, values);

@@ -10,6 +10,9 @@
 //
 // Without DISPLAY the benchmark starts its own Xvfb.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -28,9 +31,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/tavrin_form.h"
 #include "store/drug_record.h"
@@ -74,7 +74,10 @@ class AfterFirstPaint : public QObject {
   std::function<void()> then_;
 };
 
-void report(const char* name) { std::printf("%s %.1f\n", name, nowMicroseconds()); std::fflush(stdout); }
+void report(const char* name) {
+  std::printf("%s %.1f\n", name, nowMicroseconds());
+  std::fflush(stdout);
+}
 
 // A child that has not finished in this time ends with a failure rather than hanging the benchmark.
 constexpr int kChildTimeoutMs = 10000;
@@ -147,10 +150,22 @@ void writeRecordFile(const fs::path& file, int records) {
     TDrugRecord record = TDrugRecord::empty();
     const std::string n = std::to_string(r);
     const std::array<std::string, TDrugRecord::kFields> values{
-        "A" + n, "Amlodipinum + Valsartanum", "Amlodipina Przyk\xB3" "adowa " + n + ", tabl. powl., 5+160 mg",
-        "28 szt. (2 blist.po 14 szt.)", "05909990" + std::string(5 - std::min<std::size_t>(5, n.size()), '0') + n,
-        "2023-01-01", "3 lata", std::string(40 + r % 160, 'x'), "45,36", "48,63", "36,54",
-        "We wszystkich zarejestrowanych wskazaniach na dzie\xF1 wydania decyzji", "rycza\xB3t", "12,09"};
+        "A" + n,
+        "Amlodipinum + Valsartanum",
+        "Amlodipina Przyk\xB3"
+        "adowa " +
+            n + ", tabl. powl., 5+160 mg",
+        "28 szt. (2 blist.po 14 szt.)",
+        "05909990" + std::string(5 - std::min<std::size_t>(5, n.size()), '0') + n,
+        "2023-01-01",
+        "3 lata",
+        std::string(40 + r % 160, 'x'),
+        "45,36",
+        "48,63",
+        "36,54",
+        "We wszystkich zarejestrowanych wskazaniach na dzie\xF1 wydania decyzji",
+        "rycza\xB3t",
+        "12,09"};
     for (int k = 0; k < TDrugRecord::kFields; ++k) record.setField(k, values[static_cast<std::size_t>(k)]);
     out.write(record.bytes.data(), record.bytes.size());
   }
@@ -197,7 +212,8 @@ void runChild(benchmark::State& state, std::vector<const char*> arguments, std::
   close(pipeFds[1]);
   std::string said;
   char chunk[256];
-  for (ssize_t got; (got = read(pipeFds[0], chunk, sizeof chunk)) > 0;) said.append(chunk, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = read(pipeFds[0], chunk, sizeof chunk)) > 0;)
+    said.append(chunk, static_cast<std::size_t>(got));
   close(pipeFds[0]);
   int status = 0;
   rusage usage{};
@@ -224,13 +240,19 @@ void runChild(benchmark::State& state, std::vector<const char*> arguments, std::
 void BM_BareWindowForkToPaintedToExit(benchmark::State& state) {
   for (auto _ : state) runChild(state, {"--bare"}, {"application", "painted"});
 }
-BENCHMARK(BM_BareWindowForkToPaintedToExit)->UseManualTime()->Iterations(1)->Repetitions(10)
+BENCHMARK(BM_BareWindowForkToPaintedToExit)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(10)
     ->Unit(benchmark::kMillisecond);
 
 void BM_BareWindowWithTextForkToPaintedToExit(benchmark::State& state) {
   for (auto _ : state) runChild(state, {"--bare-text"}, {"application", "painted"});
 }
-BENCHMARK(BM_BareWindowWithTextForkToPaintedToExit)->UseManualTime()->Iterations(1)->Repetitions(10)
+BENCHMARK(BM_BareWindowWithTextForkToPaintedToExit)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(10)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ProgramForkToPaintedToTableToExit(benchmark::State& state) {
@@ -241,8 +263,13 @@ void BM_ProgramForkToPaintedToTableToExit(benchmark::State& state) {
   for (auto _ : state) runChild(state, {"--program", folder.c_str()}, moments);
   fs::remove_all(folder);
 }
-BENCHMARK(BM_ProgramForkToPaintedToTableToExit)->Arg(2999)->Arg(4343)->UseManualTime()->Iterations(1)
-    ->Repetitions(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramForkToPaintedToTableToExit)
+    ->Arg(2999)
+    ->Arg(4343)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->Unit(benchmark::kMillisecond);
 
 // Xvfb on a display number it picks itself; ended with the benchmark.
 pid_t startXvfb() {

@@ -10,9 +10,7 @@ RightAnchors::RightAnchors(QWidget* parent, int storedWidth)
   parent->installEventFilter(this);
 }
 
-void RightAnchors::anchor(QWidget* child) {
-  anchored_.append({child, storedWidth_ - child->x() - child->width()});
-}
+void RightAnchors::anchor(QWidget* child) { anchored_.append({child, storedWidth_ - child->x() - child->width()}); }
 
 bool RightAnchors::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parent_ && event->type() == QEvent::Resize) {

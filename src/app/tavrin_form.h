@@ -45,14 +45,14 @@ class TTavrinForm : public QWidget, private RecordStoreScreen {
 
   // Handlers, named after their controls and events.
   void FormCreate();
-  void SpeedButton3Click();    // "wczytaj do tabeli": load the stored table
-  void SButton_WczytajClick(); // "zapisz do pliku": save the table
-  void SpeedButton4Click();    // "serwis": service panel
-  void SpeedButton5Click();    // "informacje o leku": detail panel
-  void SpeedButton6Click();    // "szukaj": search panel
-  void SpeedButton1Click();    // "pomoc": help
-  void SpeedButton2Click();    // "konczymy": exit
-  void Button2Click();         // "1-sze wczytanie": first import of the list
+  void SpeedButton3Click();     // "wczytaj do tabeli": load the stored table
+  void SButton_WczytajClick();  // "zapisz do pliku": save the table
+  void SpeedButton4Click();     // "serwis": service panel
+  void SpeedButton5Click();     // "informacje o leku": detail panel
+  void SpeedButton6Click();     // "szukaj": search panel
+  void SpeedButton1Click();     // "pomoc": help
+  void SpeedButton2Click();     // "konczymy": exit
+  void Button2Click();          // "1-sze wczytanie": first import of the list
   void StringGrid1MouseDown(QPoint pos);
   void StringGrid1MouseUp(QPoint pos);
   void StringGrid2MouseUp(QPoint pos);

@@ -212,7 +212,7 @@ void TTavrinForm::createDetailPanel(QWidget* parent) {
   column->addWidget(Label1);
 
   Splitter1 = new ShuttingSplitter(Qt::Vertical, 5, Panel3);  // dragged to 5 pixels or less the box shuts
-  Splitter1->setOpaqueResize(false);  // a line shows the new border while dragging
+  Splitter1->setOpaqueResize(false);                          // a line shows the new border while dragging
   Splitter1->setHandleWidth(6);
   Splitter1->setChildrenCollapsible(true);
   column->addWidget(Splitter1, 1);

@@ -1,16 +1,17 @@
 #include "import/cp1250_converter.h"
 
-#include "import/ascii_run.h"
-#include "import/utf8_lead.h"
+#include <iconv.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
-#include <iconv.h>
-#include <locale.h>
 #include <stdexcept>
+
+#include "import/ascii_run.h"
+#include "import/utf8_lead.h"
 
 namespace kordela {
 namespace {
@@ -22,20 +23,28 @@ constexpr std::size_t kIconvError = static_cast<std::size_t>(-1);
 
 const char* iconvName(ListEncoding encoding) {
   switch (encoding) {
-    case ListEncoding::Utf8: return "UTF-8";
-    case ListEncoding::Utf16LittleEndian: return "UTF-16LE";
-    case ListEncoding::Utf16BigEndian: return "UTF-16BE";
-    case ListEncoding::SingleByte: break;
+    case ListEncoding::Utf8:
+      return "UTF-8";
+    case ListEncoding::Utf16LittleEndian:
+      return "UTF-16LE";
+    case ListEncoding::Utf16BigEndian:
+      return "UTF-16BE";
+    case ListEncoding::SingleByte:
+      break;
   }
   throw std::invalid_argument("no conversion from a single-byte list");
 }
 
 std::string_view greekSmallMu(ListEncoding encoding) {
   switch (encoding) {
-    case ListEncoding::Utf8: return "\xCE\xBC";
-    case ListEncoding::Utf16LittleEndian: return "\xBC\x03";
-    case ListEncoding::Utf16BigEndian: return "\x03\xBC";
-    case ListEncoding::SingleByte: break;
+    case ListEncoding::Utf8:
+      return "\xCE\xBC";
+    case ListEncoding::Utf16LittleEndian:
+      return "\xBC\x03";
+    case ListEncoding::Utf16BigEndian:
+      return "\x03\xBC";
+    case ListEncoding::SingleByte:
+      break;
   }
   return {};
 }
@@ -81,8 +90,7 @@ constexpr std::uint16_t kNotExact = 0x200;
 
 }  // namespace
 
-Cp1250Converter::Cp1250Converter(ListEncoding from)
-    : from_(from), exact_(openToCp1250("WINDOWS-1250", from)) {
+Cp1250Converter::Cp1250Converter(ListEncoding from) : from_(from), exact_(openToCp1250("WINDOWS-1250", from)) {
   try {
     transliterating_ = openToCp1250("WINDOWS-1250//TRANSLIT", from);
   } catch (...) {
@@ -146,7 +154,9 @@ void Cp1250Converter::convertUtf8(std::string_view text, std::string& out) {
     if (lead >= 0xC2 && lead <= 0xDF && end - in >= 2 && isContinuation(static_cast<unsigned char>(in[1]))) {
       const std::size_t codePoint = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(in[1]) & 0x3Fu);
       const std::uint16_t known = twoByte_[codePoint];
-      const char converted = known & kExact ? static_cast<char>(known & 0xFF) : known == 0 ? twoByteCharacter(in) : '\0';
+      const char converted = known & kExact ? static_cast<char>(known & 0xFF)
+                             : known == 0   ? twoByteCharacter(in)
+                                            : '\0';
       if (converted != 0) {
         out[at++] = converted;
         in += 2;
@@ -193,7 +203,9 @@ char Cp1250Converter::twoByteCharacter(const char* character) {
     char* to = &converted;
     std::size_t toLeft = 1;
     const std::size_t result = ::iconv(static_cast<iconv_t>(exact_), &in, &inLeft, &to, &toLeft);
-    known = result == kIconvError || toLeft != 0 ? kNotExact : static_cast<std::uint16_t>(kExact | static_cast<unsigned char>(converted));
+    known = result == kIconvError || toLeft != 0
+                ? kNotExact
+                : static_cast<std::uint16_t>(kExact | static_cast<unsigned char>(converted));
     if (result == kIconvError) ::iconv(static_cast<iconv_t>(exact_), nullptr, nullptr, nullptr, nullptr);
   }
   return known == kNotExact ? '\0' : static_cast<char>(known & 0xFF);

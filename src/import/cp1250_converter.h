@@ -56,7 +56,7 @@ class Cp1250Converter {
   bool transliterate(std::string_view character, std::string& out);
 
   ListEncoding from_;
-  void* exact_;          // iconv descriptor for the characters Windows-1250 has
+  void* exact_;            // iconv descriptor for the characters Windows-1250 has
   void* transliterating_;  // iconv descriptor with //TRANSLIT, for the others
   // iconv's answers for the two-byte UTF-8 characters, by code point: 0 not
   // asked yet, kExact plus the Windows-1250 byte, or kNotExact.

@@ -8,10 +8,14 @@ namespace {
 
 std::string_view byteOrderMarkOf(ListEncoding encoding) {
   switch (encoding) {
-    case ListEncoding::Utf8: return "\xEF\xBB\xBF";
-    case ListEncoding::Utf16LittleEndian: return "\xFF\xFE";
-    case ListEncoding::Utf16BigEndian: return "\xFE\xFF";
-    case ListEncoding::SingleByte: break;
+    case ListEncoding::Utf8:
+      return "\xEF\xBB\xBF";
+    case ListEncoding::Utf16LittleEndian:
+      return "\xFF\xFE";
+    case ListEncoding::Utf16BigEndian:
+      return "\xFE\xFF";
+    case ListEncoding::SingleByte:
+      break;
   }
   return {};
 }
@@ -19,8 +23,7 @@ std::string_view byteOrderMarkOf(ListEncoding encoding) {
 }  // namespace
 
 EncodedListReader::EncodedListReader(ListEncoding encoding, ListReader::LineSink sink)
-    : reader_(std::move(sink)),
-      byteOrderMark_(byteOrderMarkOf(encoding)) {
+    : reader_(std::move(sink)), byteOrderMark_(byteOrderMarkOf(encoding)) {
   if (encoding != ListEncoding::SingleByte) converter_.emplace(encoding);
 }
 

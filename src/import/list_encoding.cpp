@@ -1,10 +1,9 @@
 #include "import/list_encoding.h"
 
-#include "import/ascii_run.h"
-#include "import/utf8_lead.h"
-
 #include <cstring>
 
+#include "import/ascii_run.h"
+#include "import/utf8_lead.h"
 #include "platform/prompter.h"
 
 namespace kordela {
@@ -32,7 +31,8 @@ std::size_t endMarkOffset(std::string_view block, char previous) noexcept {
 
 void EncodingRecogniser::feed(std::string_view block) {
   if (decided() || block.empty()) return;
-  if (start_.size() < kUtf8ByteOrderMark.size()) start_.append(block.substr(0, kUtf8ByteOrderMark.size() - start_.size()));
+  if (start_.size() < kUtf8ByteOrderMark.size())
+    start_.append(block.substr(0, kUtf8ByteOrderMark.size() - start_.size()));
   const std::size_t endMark = endMarkOffset(block, previous_);
   if (!invalid_) checkUtf8(block.substr(0, endMark));
   if (endMark != std::string_view::npos)
@@ -117,7 +117,8 @@ std::optional<std::string> replacedCharactersMessage(std::int64_t replaced) {
   if (replaced == 0) return std::nullopt;
   // Windows-1250: "Znaków", "najbliższe".
   return " Znak\xF3w bez odpowiednika w Windows-1250: " + std::to_string(replaced) +
-         " (zamienione na najbli\xBF" "sze znaki lub ?)";
+         " (zamienione na najbli\xBF"
+         "sze znaki lub ?)";
 }
 
 }  // namespace kordela

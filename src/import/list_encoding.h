@@ -11,7 +11,7 @@ class Prompter;
 
 // How the text of a list is written.
 enum class ListEncoding {
-  SingleByte,         // the program's own code page (Windows-1250), or anything not told apart
+  SingleByte,  // the program's own code page (Windows-1250), or anything not told apart
   Utf8,
   Utf16LittleEndian,  // told by its byte-order mark FF FE
   Utf16BigEndian,     // told by its byte-order mark FE FF
@@ -40,10 +40,10 @@ class EncodingRecogniser {
   bool startsWithUtf16Mark() const noexcept;
   void checkUtf8(std::string_view text) noexcept;
 
-  std::string start_;      // the list's first bytes, up to three
-  bool ended_ = false;     // the end mark has been met
-  char previous_ = '\n';   // the byte before the next one fed; the list starts as a line does
-  bool invalid_ = false;   // a byte that cannot be UTF-8 has been met
+  std::string start_;              // the list's first bytes, up to three
+  bool ended_ = false;             // the end mark has been met
+  char previous_ = '\n';           // the byte before the next one fed; the list starts as a line does
+  bool invalid_ = false;           // a byte that cannot be UTF-8 has been met
   std::uint64_t beyondAscii_ = 0;  // bytes of 80 and above seen
   // The UTF-8 sequence in progress: continuation bytes still wanted, and the
   // range the next one must fall in (narrower after some lead bytes).

@@ -40,9 +40,14 @@ void ListReader::feed(std::string_view block) {
     if (field_ < kFields) text_.append(run, static_cast<std::size_t>(p - run));
     if (p == end) return;
     switch (*p++) {
-      case kTab: endField(); break;
-      case kLineFeed: endLine(); break;
-      default: break;  // CR: dropped, whether it belongs to a line end or not
+      case kTab:
+        endField();
+        break;
+      case kLineFeed:
+        endLine();
+        break;
+      default:
+        break;  // CR: dropped, whether it belongs to a line end or not
     }
   }
 }

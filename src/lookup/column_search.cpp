@@ -9,9 +9,7 @@ namespace kordela {
 
 namespace {
 
-constexpr char upperAsciiLetter(char c) noexcept {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+constexpr char upperAsciiLetter(char c) noexcept { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The row a scan in `direction` examines after `row`, wrapping round the
 // medicine rows 1 to lastRow; from row 0 it is the first row of the scan.
@@ -38,8 +36,7 @@ bool matchesSearchText(std::string_view cell, std::string_view text) noexcept {
   return true;
 }
 
-int findFirstMatch(const DrugTable& table, int column, std::string_view text,
-                   std::string& sectionLetter) {
+int findFirstMatch(const DrugTable& table, int column, std::string_view text, std::string& sectionLetter) {
   const int lastRow = table.rowCount() - 1;
   int row = 1;
   while (row <= lastRow && !matchesSearchText(table.cell(column, row), text)) ++row;
@@ -50,15 +47,15 @@ int findFirstMatch(const DrugTable& table, int column, std::string_view text,
 }
 
 int findFirstMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text,
-                   std::string& sectionLetter) {
+                              std::string& sectionLetter) {
   if (text) return findFirstMatch(table, column, std::string_view(*text), sectionLetter);
   const int lastRow = table.rowCount() - 1;
   if (lastRow >= 1) sectionLetter = sectionLetterOf(table.cell(0, lastRow));
   return 0;
 }
 
-int findNextMatch(const DrugTable& table, int column, std::string_view text, int shownRow,
-                  ScanDirection direction, std::string& sectionLetter) {
+int findNextMatch(const DrugTable& table, int column, std::string_view text, int shownRow, ScanDirection direction,
+                  std::string& sectionLetter) {
   const int lastRow = table.rowCount() - 1;
   if (lastRow < 1) return 0;
   int row = scanOrigin(shownRow, lastRow);
@@ -73,8 +70,8 @@ int findNextMatch(const DrugTable& table, int column, std::string_view text, int
   return 0;
 }
 
-int findNextMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text,
-                             int shownRow, ScanDirection direction, std::string& sectionLetter) {
+int findNextMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text, int shownRow,
+                             ScanDirection direction, std::string& sectionLetter) {
   if (text) return findNextMatch(table, column, std::string_view(*text), shownRow, direction, sectionLetter);
   const int lastRow = table.rowCount() - 1;
   if (lastRow < 1) return 0;

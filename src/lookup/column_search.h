@@ -17,14 +17,12 @@ bool matchesSearchText(std::string_view cell, std::string_view text) noexcept;
 // cell in `column` matches `text`. Leaves `sectionLetter` as the section
 // letter of the last row examined: the matching row, or the last row when
 // none matches. Returns the matching row, or 0 when none matches.
-int findFirstMatch(const DrugTable& table, int column, std::string_view text,
-                   std::string& sectionLetter);
+int findFirstMatch(const DrugTable& table, int column, std::string_view text, std::string& sectionLetter);
 // The same for a typed text that may have had no single-byte form: such a
 // text matches no row, and the scan leaves the last row's letter as any
 // scan without a match does.
 int findFirstMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text,
-                   std::string& sectionLetter);
-
+                              std::string& sectionLetter);
 
 // The way the next match is looked for: down from the row below the shown
 // one, or up from the row above it.
@@ -37,11 +35,11 @@ enum class ScanDirection { Down, Up };
 // 0, or not a medicine row) the scan goes down from row 1 or up from the last
 // row. Leaves `sectionLetter` as the section letter of the last row examined;
 // returns the matching row, or 0 when none matches.
-int findNextMatch(const DrugTable& table, int column, std::string_view text, int shownRow,
-                  ScanDirection direction, std::string& sectionLetter);
+int findNextMatch(const DrugTable& table, int column, std::string_view text, int shownRow, ScanDirection direction,
+                  std::string& sectionLetter);
 // The same for a typed text that may have had no single-byte form, which
 // matches no row.
-int findNextMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text,
-                             int shownRow, ScanDirection direction, std::string& sectionLetter);
+int findNextMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text, int shownRow,
+                             ScanDirection direction, std::string& sectionLetter);
 
 }  // namespace kordela

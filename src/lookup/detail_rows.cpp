@@ -22,8 +22,7 @@ const std::string& detailRowUngroupedTitle(const DescriptionList& titles, int de
   return titles.at(detailRow);
 }
 
-const std::string& detailRowTitle(const DescriptionList& titles, std::string_view sectionLetter,
-                                  int detailRow) {
+const std::string& detailRowTitle(const DescriptionList& titles, std::string_view sectionLetter, int detailRow) {
   return columnTitle(titles, sectionLetter, detailRow);
 }
 

@@ -32,7 +32,6 @@ DetailColumn detailValues(const DrugTable& table, int row);
 // Each throws ListIndexError for a line the list lacks, so when the second
 // fails the box keeps the first text.
 const std::string& detailRowUngroupedTitle(const DescriptionList& titles, int detailRow);
-const std::string& detailRowTitle(const DescriptionList& titles, std::string_view sectionLetter,
-                                  int detailRow);
+const std::string& detailRowTitle(const DescriptionList& titles, std::string_view sectionLetter, int detailRow);
 
 }  // namespace kordela

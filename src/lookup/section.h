@@ -20,10 +20,8 @@ int descriptionGroup(std::string_view sectionLetter);
 
 // Line 14 * group + index of the title list; ListIndexError with that line
 // number when the list does not have it.
-const std::string& columnTitle(const DescriptionList& titles, std::string_view sectionLetter,
-                               int index);
+const std::string& columnTitle(const DescriptionList& titles, std::string_view sectionLetter, int index);
 // Line `group` of the table description list; ListIndexError likewise.
-const std::string& tableDescription(const DescriptionList& descriptions,
-                                    std::string_view sectionLetter);
+const std::string& tableDescription(const DescriptionList& descriptions, std::string_view sectionLetter);
 
 }  // namespace kordela

@@ -17,13 +17,20 @@ std::string withNumber(const char* before, long long number, const char* after =
 
 std::string inOutErrorText(int code) {
   switch (code) {
-    case io::kFileNotFound: return "File not found";
-    case io::kInvalidFilename: return "Invalid filename";
-    case io::kTooManyOpenFiles: return "Too many open files";
-    case io::kAccessDenied: return "File access denied";
-    case io::kReadBeyondEnd: return "Read beyond end of file";
-    case io::kDiskFull: return "Disk full";
-    default: return withNumber("I/O error ", code);
+    case io::kFileNotFound:
+      return "File not found";
+    case io::kInvalidFilename:
+      return "Invalid filename";
+    case io::kTooManyOpenFiles:
+      return "Too many open files";
+    case io::kAccessDenied:
+      return "File access denied";
+    case io::kReadBeyondEnd:
+      return "Read beyond end of file";
+    case io::kDiskFull:
+      return "Disk full";
+    default:
+      return withNumber("I/O error ", code);
   }
 }
 
@@ -38,18 +45,23 @@ int inOutErrorCodeFromErrno(int err, const std::string& path) {
     }
     case ENOTDIR:
     case ENAMETOOLONG:
-    case EINVAL: return io::kInvalidFilename;
+    case EINVAL:
+      return io::kInvalidFilename;
     case EMFILE:
-    case ENFILE: return io::kTooManyOpenFiles;
+    case ENFILE:
+      return io::kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY: return io::kAccessDenied;
+    case ETXTBSY:
+      return io::kAccessDenied;
     case ENOSPC:
     case EFBIG:
-    case EDQUOT: return io::kDiskFull;
-    default: return 0;
+    case EDQUOT:
+      return io::kDiskFull;
+    default:
+      return 0;
   }
 }
 
@@ -58,14 +70,11 @@ InOutError inOutErrorFromErrno(int err, const std::string& path) {
   return code != 0 ? InOutError(code) : InOutError::fromSystemError(err);
 }
 
-InOutError InOutError::fromSystemError(int err) {
-  return InOutError(err, withNumber("I/O error ", err));
-}
+InOutError InOutError::fromSystemError(int err) { return InOutError(err, withNumber("I/O error ", err)); }
 
 InOutError::InOutError(int code) : Error(inOutErrorText(code)), code_(code) {}
 
-ListIndexError::ListIndexError(long long index)
-    : Error(withNumber("List index out of bounds (", index, ")")) {}
+ListIndexError::ListIndexError(long long index) : Error(withNumber("List index out of bounds (", index, ")")) {}
 
 FileOpenError::FileOpenError(const std::string& fileName) : Error(std::string("Cannot open file ").append(fileName)) {}
 

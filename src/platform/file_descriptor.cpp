@@ -1,8 +1,9 @@
 #include "platform/file_descriptor.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <utility>
 
 #include "platform/errors.h"
@@ -101,8 +102,6 @@ std::optional<struct stat> statusOf(const std::string& path, bool followLinks) {
   throwFileError(errno, path);
 }
 
-bool folderAllowsRenaming(const std::string& folder) {
-  return sysCalls().access(folder.c_str(), W_OK | X_OK) == 0;
-}
+bool folderAllowsRenaming(const std::string& folder) { return sysCalls().access(folder.c_str(), W_OK | X_OK) == 0; }
 
 }  // namespace kordela

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
-#include <sys/stat.h>
 #include <utility>
 
 namespace kordela {

@@ -1,9 +1,10 @@
 #include "platform/folder_lock.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <thread>
 
 #include "platform/errors.h"

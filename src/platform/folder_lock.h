@@ -20,8 +20,7 @@ class FolderLock {
   // kept it all that time. Where the folder cannot be locked at all (it
   // cannot be opened, or its file system has no such locks) the returned
   // lock holds nothing and the caller goes on as without locks.
-  static std::optional<FolderLock> acquire(const std::string& folder, Mode mode,
-                                           std::chrono::milliseconds patience);
+  static std::optional<FolderLock> acquire(const std::string& folder, Mode mode, std::chrono::milliseconds patience);
 
   bool holdsLock() const noexcept { return folder_.isOpen(); }
 

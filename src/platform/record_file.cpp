@@ -1,8 +1,9 @@
 #include "platform/record_file.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <utility>
 
@@ -97,8 +98,8 @@ bool RecordFile::takeAccessOf(const struct stat& model) noexcept {
   // group goes first, as changing it may clear the set-id bits.
   struct stat own {};
   if (sysCalls().fstat(file_.get(), &own) != 0) return false;
-  const bool group = own.st_gid == model.st_gid ||
-                     sysCalls().fchown(file_.get(), static_cast<uid_t>(-1), model.st_gid) == 0;
+  const bool group =
+      own.st_gid == model.st_gid || sysCalls().fchown(file_.get(), static_cast<uid_t>(-1), model.st_gid) == 0;
   const bool mode = sysCalls().fchmod(file_.get(), model.st_mode & 07777) == 0;
   return group && mode;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
-#include <sys/stat.h>
 
 #include "platform/file_descriptor.h"
 

@@ -1,16 +1,17 @@
 #include "platform/sys_calls.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace kordela {
 namespace {
 
 int realOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
-const SysCalls kReal{realOpen, ::read,  ::write,  ::fsync,  ::rename, ::fstat,
+const SysCalls kReal{realOpen,    ::read,  ::write,  ::fsync,  ::rename, ::fstat,
                      ::ftruncate, ::flock, ::fchmod, ::fchown, ::access};
 SysCalls current = kReal;
 

@@ -15,8 +15,8 @@ class DrugTable;
 struct TDrugRecord {
   static constexpr std::size_t kSize = 1034;
   static constexpr int kFields = 14;
-  static constexpr std::array<std::size_t, kFields> kCapacity{10, 100, 255, 100, 20, 10, 10,
-                                                              255, 10, 10, 10, 200, 20, 10};
+  static constexpr std::array<std::size_t, kFields> kCapacity{10,  100, 255, 100, 20,  10, 10,
+                                                              255, 10,  10,  10,  200, 20, 10};
   static constexpr std::array<std::size_t, kFields> kOffset = [] {
     std::array<std::size_t, kFields> offsets{};
     std::size_t at = 0;

@@ -64,9 +64,7 @@ class DrugTable {
  private:
   static void checkIndex(int column, int row);
   PackedRow& rowForWriting(int row);
-  bool inView(int column, int row) const noexcept {
-    return column < columnCount_ && row < rowCount_;
-  }
+  bool inView(int column, int row) const noexcept { return column < columnCount_ && row < rowCount_; }
 
   int columnCount_ = 5;  // the platform's defaults until prepare()
   int rowCount_ = 5;

@@ -1,9 +1,10 @@
 #include "store/record_store.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,11 @@ constexpr std::string_view kNoRecordFileMessage =
     " Brak pliku lek\xF3w refundowanych, wczytaj po raz 1-szy, funkcja serwis";
 constexpr std::string_view kFirstSaveMessage = " Plik lek\xF3w zapisujemy po raz 1-szy";
 constexpr std::string_view kConfirmSaveQuestion =
-    "UWAGA! je\xBF" "eli mam zapisac tabele do pliku, kliknij Ok";
+    "UWAGA! je\xBF"
+    "eli mam zapisac tabele do pliku, kliknij Ok";
 constexpr std::string_view kFolderBusyMessage =
-    " Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3" "buj za chwil\xEA";
+    " Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3"
+    "buj za chwil\xEA";
 constexpr std::string_view kSavedButNotInTempMessage = " Tabela zapisana w Tavrin.Tbx, ale nie w Temp.Tbx: ";
 
 constexpr std::size_t kRecordsPerRead = 256;

@@ -9,8 +9,10 @@ std::string tableGrowthQuestion(MedicineSource source, int medicines, int medici
   const std::string count = std::to_string(medicines);
   const char* const subject = source == MedicineSource::List ? " Lista ma " : " Plik Tavrin.Tbx ma ";
   // Windows-1250: "mieści", "Powiększyć tabelę".
-  return subject + count + " pozycji, a tabela mie\x9C" "ci " + std::to_string(medicineRows) +
-         ". Powi\xEAkszy\xE6 tabel\xEA do " + count + " pozycji?";
+  return subject + count +
+         " pozycji, a tabela mie\x9C"
+         "ci " +
+         std::to_string(medicineRows) + ". Powi\xEAkszy\xE6 tabel\xEA do " + count + " pozycji?";
 }
 
 bool offerTableGrowth(DrugTable& table, Prompter& prompter, MedicineSource source, int medicines) {

@@ -23,17 +23,11 @@ DrugTableModel::DrugTableModel(DrugTable& table, QObject* parent)
 
 DrugTableModel::~DrugTableModel() { table_.setObserver(nullptr); }
 
-QString DrugTableModel::cellText(int column, int row) const {
-  return fromCp1250Capped(table_.cell(column, row));
-}
+QString DrugTableModel::cellText(int column, int row) const { return fromCp1250Capped(table_.cell(column, row)); }
 
-int DrugTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : rows_;
-}
+int DrugTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
-int DrugTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : columns_;
-}
+int DrugTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant DrugTableModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};

@@ -2,7 +2,6 @@
 
 #include <QMessageBox>
 #include <QPointer>
-
 #include <utility>
 
 #include "widgets/cp1250.h"
@@ -30,8 +29,8 @@ QString errorReportText(std::string_view what) {
 }
 
 void showErrorReport(QWidget* parent, std::string_view what) {
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                  errorReportText(what), QMessageBox::NoButton, parent);
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), errorReportText(what),
+                  QMessageBox::NoButton, parent);
   setButtons(box, {kOkButton});
   box.exec();
 }

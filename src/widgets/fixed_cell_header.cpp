@@ -8,8 +8,7 @@
 
 namespace kordela {
 
-FixedCellHeader::FixedCellHeader(Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent) {}
+FixedCellHeader::FixedCellHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
 
 void FixedCellHeader::setThickness(int pixels) {
   if (pixels == thickness_) return;
@@ -31,8 +30,7 @@ QSize FixedCellHeader::sizeHint() const {
 
 void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   const bool highlighted = logicalIndex >= highlightFirst_ && logicalIndex <= highlightLast_;
-  paintFixedCell(*painter, rect, model()->headerData(logicalIndex, orientation()).toString(),
-                 highlighted, *this);
+  paintFixedCell(*painter, rect, model()->headerData(logicalIndex, orientation()).toString(), highlighted, *this);
 }
 
 // Beyond the last section the grid shows its normal colour, as it does
@@ -41,15 +39,12 @@ void FixedCellHeader::paintEvent(QPaintEvent* event) {
   QHeaderView::paintEvent(event);
   const int end = length() - offset();
   const QRect area = viewport()->rect();
-  const QRect beyond = orientation() == Qt::Horizontal
-                           ? QRect(QPoint(end, area.top()), area.bottomRight())
-                           : QRect(QPoint(area.left(), end), area.bottomRight());
+  const QRect beyond = orientation() == Qt::Horizontal ? QRect(QPoint(end, area.top()), area.bottomRight())
+                                                       : QRect(QPoint(area.left(), end), area.bottomRight());
   if (beyond.isValid()) QPainter(viewport()).fillRect(beyond, palette().color(QPalette::Base));
 }
 
-int FixedCellHeader::along(QPoint point) const {
-  return orientation() == Qt::Horizontal ? point.x() : point.y();
-}
+int FixedCellHeader::along(QPoint point) const { return orientation() == Qt::Horizontal ? point.x() : point.y(); }
 
 // The same test as the header's own press handling makes before it resizes.
 bool FixedCellHeader::isOnSizingBorder(int position) const {
@@ -67,8 +62,7 @@ bool FixedCellHeader::isOnSizingBorder(int position) const {
 
 void FixedCellHeader::mousePressEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
-  const bool startsSizing =
-      event->button() == Qt::LeftButton && isOnSizingBorder(along(position));
+  const bool startsSizing = event->button() == Qt::LeftButton && isOnSizingBorder(along(position));
   QHeaderView::mousePressEvent(event);
   if (!startsSizing) emit pressed(position);
 }
@@ -79,8 +73,6 @@ void FixedCellHeader::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // A double click is a press that never starts sizing nor sizes to contents.
-void FixedCellHeader::mouseDoubleClickEvent(QMouseEvent* event) {
-  emit pressed(event->position().toPoint());
-}
+void FixedCellHeader::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(event->position().toPoint()); }
 
 }  // namespace kordela

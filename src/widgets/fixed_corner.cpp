@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-
 #include <algorithm>
 
 #include "widgets/grid_cell_painter.h"
@@ -71,8 +70,6 @@ void FixedCorner::mouseReleaseEvent(QMouseEvent* event) {
   emit released(event->position().toPoint());
 }
 
-void FixedCorner::mouseDoubleClickEvent(QMouseEvent* event) {
-  emit pressed(event->position().toPoint());
-}
+void FixedCorner::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(event->position().toPoint()); }
 
 }  // namespace kordela

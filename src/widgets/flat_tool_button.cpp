@@ -2,8 +2,7 @@
 
 namespace kordela {
 
-FlatToolButton::FlatToolButton(const QIcon& icon, const QString& hint, QWidget* parent)
-    : QToolButton(parent) {
+FlatToolButton::FlatToolButton(const QIcon& icon, const QString& hint, QWidget* parent) : QToolButton(parent) {
   setAutoRaise(true);
   setFixedSize(33, 33);
   setIcon(icon);

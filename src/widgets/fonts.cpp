@@ -17,8 +17,7 @@ QFont installedFont(const QString& family, const QString& standIn, int pixelHeig
 }  // namespace
 
 QFont uiFont(int pixelHeight, bool bold, bool underline) {
-  QFont font = installedFont(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                             pixelHeight);
+  QFont font = installedFont(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), pixelHeight);
   font.setBold(bold);
   font.setUnderline(underline);
   return font;

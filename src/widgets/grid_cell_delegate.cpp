@@ -7,8 +7,7 @@
 namespace kordela {
 
 // Selected cells keep the active highlight even while the grid has no focus.
-void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const bool selected = option.state.testFlag(QStyle::State_Selected);
   const QPalette& palette = option.palette;
   paintCell(*painter, option.rect, index.data().toString(),

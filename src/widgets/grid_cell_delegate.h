@@ -12,8 +12,7 @@ class GridCellDelegate : public QAbstractItemDelegate {
  public:
   using QAbstractItemDelegate::QAbstractItemDelegate;
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 

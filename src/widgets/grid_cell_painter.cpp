@@ -18,8 +18,7 @@ void paintCell(QPainter& painter, const QRect& cell, const QString& text, const 
   painter.save();
   painter.setClipRect(cell, Qt::IntersectClip);
   painter.setPen(foreground);
-  const QPoint baseline(cell.left() + kTextInset,
-                        cell.top() + kTextInset + painter.fontMetrics().ascent());
+  const QPoint baseline(cell.left() + kTextInset, cell.top() + kTextInset + painter.fontMetrics().ascent());
   painter.drawText(baseline, text);
   painter.restore();
 }
@@ -37,8 +36,7 @@ void paintFixedCell(QPainter& painter, const QRect& pitch, const QString& text, 
   const QPalette& colours = widget.palette();
   paintCell(painter, pitch.adjusted(0, 0, -1, -1), text,
             colours.color(QPalette::Active, highlighted ? QPalette::Highlight : QPalette::Window),
-            colours.color(QPalette::Active,
-                          highlighted ? QPalette::HighlightedText : QPalette::WindowText));
+            colours.color(QPalette::Active, highlighted ? QPalette::HighlightedText : QPalette::WindowText));
   paintGridLines(painter, pitch, gridLineColour(widget));
 }
 

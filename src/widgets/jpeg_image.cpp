@@ -1,9 +1,9 @@
 #include "widgets/jpeg_image.h"
 
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdio>
-
-#include <jpeglib.h>
 
 namespace kordela {
 namespace {
@@ -48,8 +48,7 @@ bool decodeInto(const QByteArray& jpeg, QImage& image) {
     jpeg_destroy_decompress(&info);
     return false;
   }
-  image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                 QImage::Format_RGB888);
+  image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
   if (image.isNull()) {
     jpeg_destroy_decompress(&info);
     return false;

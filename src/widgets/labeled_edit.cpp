@@ -1,8 +1,8 @@
 #include "widgets/labeled_edit.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -33,10 +33,14 @@ void LabeledEdit::setText(const QString& text) { edit_->setText(text); }
 bool LabeledEdit::eventFilter(QObject* watched, QEvent* event) {
   if (watched != edit_) return false;
   switch (event->type()) {
-    case QEvent::KeyPress: return handleKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress:
+      return handleKey(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease: handleMouse(*static_cast<QMouseEvent*>(event)); return false;
-    default: return false;
+    case QEvent::MouseButtonRelease:
+      handleMouse(*static_cast<QMouseEvent*>(event));
+      return false;
+    default:
+      return false;
   }
 }
 
@@ -45,14 +49,17 @@ bool LabeledEdit::handleKey(const QKeyEvent& key) {
   const bool shift = key.modifiers().testFlag(Qt::ShiftModifier);
   switch (key.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: emit nextMatchRequested(); return true;
+    case Qt::Key_Enter:
+      emit nextMatchRequested();
+      return true;
     case Qt::Key_F3:
       if (shift)
         emit previousMatchRequested();
       else
         emit nextMatchRequested();
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

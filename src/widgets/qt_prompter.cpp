@@ -46,14 +46,12 @@ bool QtPrompter::offer(std::string_view text) { return askYesOrNo(text, QMessage
 
 // The confirmation box: "Confirm", a question icon, Yes and No; Escape answers No.
 bool QtPrompter::askYesOrNo(std::string_view text, QMessageBox::StandardButton defaultAnswer) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), fromCp1250(text), QMessageBox::NoButton,
-                  owner_);
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), fromCp1250(text), QMessageBox::NoButton, owner_);
   setButtons(box, {kYesButton, kNoButton});
   box.setDefaultButton(defaultAnswer);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
-
 
 std::optional<std::string> QtPrompter::chooseFileToOpen() {
   QFileDialog& chooser = dialog();

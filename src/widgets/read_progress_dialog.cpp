@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProgressDialog>
-
 #include <utility>
 
 namespace kordela {

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QString>
-
 #include <chrono>
 #include <cstdint>
 #include <functional>

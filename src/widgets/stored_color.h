@@ -5,9 +5,7 @@
 namespace kordela {
 
 // Colours as the layout stores them: $00BBGGRR, blue in the high byte.
-inline QColor storedColor(quint32 bbggrr) {
-  return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
-}
+inline QColor storedColor(quint32 bbggrr) { return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF); }
 
 namespace colors {
 inline constexpr quint32 kWindow = 14408667;          // $00DBDBDB light grey

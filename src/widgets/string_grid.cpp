@@ -1,11 +1,8 @@
 #include "widgets/string_grid.h"
 
-#include "widgets/stored_color.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -13,6 +10,7 @@
 #include "widgets/fixed_cell_header.h"
 #include "widgets/fixed_corner.h"
 #include "widgets/grid_cell_delegate.h"
+#include "widgets/stored_color.h"
 
 namespace kordela {
 
@@ -38,8 +36,7 @@ int indexAlong(const QHeaderView& header, int fixedExtent, int position) {
   if (position < fixedExtent) return 0;
   const int inHeader = position - fixedExtent;
   const int section = header.logicalIndexAt(inHeader);
-  if (section < 0 || inHeader >= header.sectionViewportPosition(section) + header.sectionSize(section))
-    return -1;
+  if (section < 0 || inHeader >= header.sectionViewportPosition(section) + header.sectionSize(section)) return -1;
   return section + 1;
 }
 
@@ -79,10 +76,9 @@ StringGrid::StringGrid(DrugTable& table, QWidget* parent)
           [this](QPoint position) { emit mouseReleased(toGrid(corner_, position)); });
   connect(corner_, &FixedCorner::widthDragged, this, &StringGrid::setFixedColumnWidth);
   corner_->setText(model_->cellText(0, 0));
-  connect(model_, &QAbstractItemModel::headerDataChanged, this,
-          [this](Qt::Orientation orientation) {
-            if (orientation == Qt::Horizontal) corner_->setText(model_->cellText(0, 0));
-          });
+  connect(model_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientation) {
+    if (orientation == Qt::Horizontal) corner_->setText(model_->cellText(0, 0));
+  });
 
   connect(model_, &DrugTableModel::gridOptionsChanged, this, &StringGrid::applyOptions);
   applyOptions(table.options());
@@ -105,9 +101,8 @@ void StringGrid::applyLayout() {
 void StringGrid::passOnMouseEvents(FixedCellHeader* header) {
   connect(header, &FixedCellHeader::pressed, this,
           [this, header](QPoint position) { emit mousePressed(toGrid(header->viewport(), position)); });
-  connect(header, &FixedCellHeader::released, this, [this, header](QPoint position) {
-    emit mouseReleased(toGrid(header->viewport(), position));
-  });
+  connect(header, &FixedCellHeader::released, this,
+          [this, header](QPoint position) { emit mouseReleased(toGrid(header->viewport(), position)); });
 }
 
 // Whole-row selection, which both option sets have, keeps the editor shut
@@ -187,8 +182,7 @@ int StringGrid::topRow() const { return rowAt(0) + 1; }
 void StringGrid::updateGeometries() {
   QTableView::updateGeometries();
   keepFirstCellsWhole();
-  corner_->setGeometry(
-      QRect(contentsRect().topLeft(), QSize(fixedColumn_->thickness(), headerRow_->thickness())));
+  corner_->setGeometry(QRect(contentsRect().topLeft(), QSize(fixedColumn_->thickness(), headerRow_->thickness())));
   corner_->raise();
 }
 
@@ -278,8 +272,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 // Typing is not a search in this grid.
 void StringGrid::keyboardSearch(const QString&) {}
 
-QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex& index,
-                                                                 const QEvent* event) const {
+QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex& index, const QEvent* event) const {
   if (!event) return QTableView::selectionCommand(index, event);
   const QItemSelectionModel::SelectionFlags oneRow = QItemSelectionModel::ClearAndSelect | rowsFlag();
   switch (event->type()) {
@@ -291,8 +284,7 @@ QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelInd
       return QItemSelectionModel::NoUpdate;
     case QEvent::KeyPress: {
       const bool shift = static_cast<const QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier;
-      if (shift && selectionMode() == ExtendedSelection)
-        return QItemSelectionModel::SelectCurrent | rowsFlag();
+      if (shift && selectionMode() == ExtendedSelection) return QItemSelectionModel::SelectCurrent | rowsFlag();
       return oneRow;
     }
     default:
@@ -303,8 +295,7 @@ QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelInd
 // With whole-row selection Home and End go to the first and the last row.
 QModelIndex StringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
   const QModelIndex current = currentIndex();
-  if (selectionBehavior() == SelectRows && current.isValid() &&
-      (cursorAction == MoveHome || cursorAction == MoveEnd))
+  if (selectionBehavior() == SelectRows && current.isValid() && (cursorAction == MoveHome || cursorAction == MoveEnd))
     return model_->index(cursorAction == MoveHome ? 0 : model_->rowCount() - 1, current.column());
   return QTableView::moveCursor(cursorAction, modifiers);
 }
@@ -327,13 +318,10 @@ void StringGrid::scrollTowardsPointer() {
   if (down == 0 && right == 0) return;
   verticalScrollBar()->setValue(verticalScrollBar()->value() + down);
   horizontalScrollBar()->setValue(horizontalScrollBar()->value() + right);
-  const int row = down > 0   ? lastFullyVisibleRow()
-                  : down < 0 ? rowAt(area.top())
-                             : rowAt(pointer.y());
+  const int row = down > 0 ? lastFullyVisibleRow() : down < 0 ? rowAt(area.top()) : rowAt(pointer.y());
   const int column = columnAt(std::clamp(pointer.x(), area.left(), area.right()));
   const QModelIndex target = model_->index(row, column < 0 ? currentIndex().column() : column);
-  if (target.isValid())
-    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | rowsFlag());
+  if (target.isValid()) selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | rowsFlag());
 }
 
 int StringGrid::lastFullyVisibleRow() const {

@@ -2,7 +2,6 @@
 
 #include <QBasicTimer>
 #include <QTableView>
-
 #include <optional>
 
 #include "store/grid_options.h"
@@ -58,8 +57,7 @@ class StringGrid : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void keyboardSearch(const QString& search) override;
-  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                       const QEvent* event) const override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
   QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
   void updateGeometries() override;
   void scrollContentsBy(int dx, int dy) override;

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QToolButton>
-
 #include <algorithm>
 
 namespace kordela {
@@ -20,9 +19,7 @@ QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent) {
 }  // namespace
 
 UpDown::UpDown(QWidget* parent)
-    : QWidget(parent),
-      lower_(arrowButton(Qt::LeftArrow, this)),
-      raise_(arrowButton(Qt::RightArrow, this)) {
+    : QWidget(parent), lower_(arrowButton(Qt::LeftArrow, this)), raise_(arrowButton(Qt::RightArrow, this)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -38,9 +35,7 @@ void UpDown::setRange(int minimum, int maximum) {
   setPosition(position_);
 }
 
-void UpDown::setPosition(int position) {
-  position_ = std::clamp(position, minimum_, maximum_);
-}
+void UpDown::setPosition(int position) { position_ = std::clamp(position, minimum_, maximum_); }
 
 void UpDown::step(int delta) {
   const int before = position_;

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QUrl>
-
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -28,7 +27,10 @@ class ScopedEnvironment {
  public:
   ~ScopedEnvironment() {
     for (const auto& [name, value] : previous_) {
-      if (value) qputenv(name.c_str(), *value); else qunsetenv(name.c_str());
+      if (value)
+        qputenv(name.c_str(), *value);
+      else
+        qunsetenv(name.c_str());
     }
   }
   void set(const char* name, const QByteArray& value) {
@@ -74,7 +76,8 @@ class DesktopViewerTest : public ::testing::Test {
     fs::create_directories(desktop / "data" / "applications");
     writeFile(desktop / "data" / "applications" / "kordela-test-viewer.desktop",
               "[Desktop Entry]\nType=Application\nName=Test viewer\nExec=true %f\nMimeType=" + type + ";\n");
-    writeFile(desktop / "config" / "mimeapps.list", "[Default Applications]\n" + type + "=kordela-test-viewer.desktop\n");
+    writeFile(desktop / "config" / "mimeapps.list",
+              "[Default Applications]\n" + type + "=kordela-test-viewer.desktop\n");
   }
 
   // Opens the help as the program does, with the hand-over to the desktop written down.

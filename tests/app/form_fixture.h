@@ -9,10 +9,10 @@
 
 #include "app/tavrin_form.h"
 #include "platform/errors.h"
-#include "widgets/flat_tool_button.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
 #include "widgets/error_report.h"
+#include "widgets/flat_tool_button.h"
 
 namespace kordela::test {
 

@@ -1,10 +1,11 @@
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
 #include <filesystem>
 #include <map>
-#include <sys/stat.h>
 
 #include "form_fixture.h"
 #include "widgets/labeled_edit.h"
@@ -17,7 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr int kMedicines = 4343;
 const std::string kLoadQuestion =
-    "offer: Plik Tavrin.Tbx ma 4343 pozycji, a tabela mie\x9C" "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 4343 pozycji?";
+    "offer: Plik Tavrin.Tbx ma 4343 pozycji, a tabela mie\x9C"
+    "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 4343 pozycji?";
 
 // The values of medicine n: a section letter and number, a name, and a value in the last column.
 std::array<std::string, 14> medicine(int n) {
@@ -119,7 +121,8 @@ TEST_F(GrowthTest, YesShowsSearchesAndSavesEveryRecordWithoutWritingAnythingElse
 
 TEST_F(GrowthTest, AnImportLongerThanTheTableOffersToGrowIt) {
   const std::string question =
-      "offer: Lista ma 3100 pozycji, a tabela mie\x9C" "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 3100 pozycji?";
+      "offer: Lista ma 3100 pozycji, a tabela mie\x9C"
+      "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 3100 pozycji?";
   const auto form = startWithRecords(0);
   chooseList(3100, "C");
 

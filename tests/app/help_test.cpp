@@ -1,9 +1,10 @@
+#include "app/help.h"
+
 #include <QApplication>
 #include <QTextBrowser>
 #include <QUrl>
 #include <ostream>
 
-#include "app/help.h"
 #include "app/help_window.h"
 #include "form_fixture.h"
 

@@ -2,12 +2,11 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
-
 #include <chrono>
 
 #include "form_fixture.h"
-#include "support/qstring_printer.h"
 #include "import/list_import.h"
+#include "support/qstring_printer.h"
 #include "widgets/read_progress_dialog.h"
 
 namespace kordela::test {
@@ -123,10 +122,10 @@ TEST_F(ImportTest, AUtf8ListIsConvertedOnYesAndTheReplacedCharactersAreCounted) 
   user.chosenFile = dir.write("utf8.txt", kUtf8List);
   user.offerAnswers = {true};
   form->Button2Click();
-  EXPECT_EQ(user.log, (std::vector<std::string>{
-                          "choose file", kUtf8Question,
-                          "message: Znak\xF3w bez odpowiednika w Windows-1250: 2 (zamienione na najbli\xBF"
-                          "sze znaki lub ?)"}));
+  EXPECT_EQ(user.log,
+            (std::vector<std::string>{"choose file", kUtf8Question,
+                                      "message: Znak\xF3w bez odpowiednika w Windows-1250: 2 (zamienione na najbli\xBF"
+                                      "sze znaki lub ?)"}));
   EXPECT_EQ(form->drugTable().cell(1, 1), "kaps. mi\xEAkkie");
   EXPECT_EQ(form->drugTable().cell(2, 1), "300 \xB5g");
   EXPECT_EQ(form->drugTable().cell(1, 2), ">= 18 lat");

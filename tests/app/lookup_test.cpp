@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
-
 #include <iostream>
 #include <utility>
 
@@ -83,12 +82,12 @@ TEST_F(LookupTest, APressShowsTheTitleAndDescriptionOfTheRowsGroup) {
     const char* description;
   };
   const Case cases[] = {
-      {0, 1, "A", " - title 14", "      description 1"},  // group 1, its first column
+      {0, 1, "A", " - title 14", "      description 1"},   // group 1, its first column
       {13, 2, "B", " - title 41", "      description 2"},  // group 2, its last column
       {2, 3, "C", " - title 2", "      description 0"},
-      {1, 4, "a", " - title 1", "      description 0"},    // the letters count in their case
-      {3, 0, "1", " - title 3", "      description 0"},    // the header row's first cell holds "1"
-      {1, 9, "", " - title 1", "      description 0"},     // a row without data
+      {1, 4, "a", " - title 1", "      description 0"},  // the letters count in their case
+      {3, 0, "1", " - title 3", "      description 0"},  // the header row's first cell holds "1"
+      {1, 9, "", " - title 1", "      description 0"},   // a row without data
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.row));
@@ -149,7 +148,7 @@ TEST_F(LookupTest, AReleaseOffTheCellsLeavesTheDetailGridAsItWas) {
 TEST_F(LookupTest, DetailRowsPastTheGroupsTitlesInGroupTwo) {
   DetailGrid& detail = *form->StringGrid2;
   form->show();
-  form->SpeedButton5Click();  // the open panel: the last row scrolls into view below the fixed row
+  form->SpeedButton5Click();                  // the open panel: the last row scrolls into view below the fixed row
   form->StringGrid1MouseDown(pointOf(1, 2));  // group 2; the title file has exactly 42 lines
   const auto rowPoint = [&](int row) {
     if (row > 0) detail.scrollToItem(detail.item(row - 1, 0));  // the scrolling cells start at row 1

@@ -1,8 +1,9 @@
-#include <QLabel>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <QLabel>
+#include <filesystem>
 
 #include "form_fixture.h"
 #include "store/drug_record.h"
@@ -56,8 +57,8 @@ TEST_F(FormTest, ALoadWhileAnotherProgramSavesShowsNoButtons) {
   ASSERT_EQ(::flock(folder, LOCK_EX), 0);
   form->SpeedButton3Click();  // waits out the save's lock
   ::close(folder);
-  EXPECT_EQ(user.log, (std::vector<std::string>{
-                          "message: Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3" "buj za chwil\xEA"}));
+  EXPECT_EQ(user.log, (std::vector<std::string>{"message: Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3"
+                                                "buj za chwil\xEA"}));
   EXPECT_FALSE(shown(form->SButton_Wczytaj));
   EXPECT_FALSE(shown(form->SpeedButton5));
   EXPECT_FALSE(shown(form->SpeedButton6));

@@ -22,8 +22,12 @@ class SearchTest : public FormTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     DrugTable& table = form->drugTable();
     table.setRow(1, {"A1", "Acarbosum", "Adeksa"});
-    table.setRow(2, {"A2", "Abacavirum", "\xA3" "agodin"});  // Łagodin
-    table.setRow(3, {"B3", "abciximabum", "\xB3" "agodin"});  // łagodin
+    table.setRow(2, {"A2", "Abacavirum",
+                     "\xA3"
+                     "agodin"});  // Łagodin
+    table.setRow(3, {"B3", "abciximabum",
+                     "\xB3"
+                     "agodin"});  // łagodin
     table.setRow(4, {"C4", "ABCDEF", "Metformax"});
     form->SpeedButton6Click();
   }

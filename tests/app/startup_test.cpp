@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"FirstRun", true, true, false, false, {kNoTemp, kNoRecordFile}, {}, false, true},
         StartCase{"RecordFileMissing", true, true, true, false, {kNoRecordFile}, {}, false, true},
         StartCase{"TitleFileMissing", false, true, false, false, {}, {"Cannot open file LekTytul.Tbx"}, true, false},
-        StartCase{"DescriptionFileMissing", true, false, false, false, {}, {"Cannot open file LekOpisTab.tbx"}, true,
-                  false}),
+        StartCase{
+            "DescriptionFileMissing", true, false, false, false, {}, {"Cannot open file LekOpisTab.tbx"}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ARecordFileThatExistsButCannotBeOpenedIsReportedAndKept) {

@@ -48,30 +48,30 @@ TEST_P(ToolbarTest, VisibilityAfterEvents) {
   const auto form = startForm();
   user.answerYes = false;
   for (const Event& event : c.events) event(*form);
-  EXPECT_EQ(visibility({form->SpeedButton3, form->SButton_Wczytaj, form->SpeedButton5, form->SpeedButton6,
-                        form->Panel4}),
-            c.buttonsAndServicePanel);
+  EXPECT_EQ(
+      visibility({form->SpeedButton3, form->SButton_Wczytaj, form->SpeedButton5, form->SpeedButton6, form->Panel4}),
+      c.buttonsAndServicePanel);
   EXPECT_EQ(visibility({form->Panel3, form->Panel5}), c.floatingPanels);
   EXPECT_TRUE(shown(form->SpeedButton4) && shown(form->SpeedButton1) && shown(form->SpeedButton2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, ToolbarTest,
-    ::testing::Values(
-        VisibilityCase{"StartWithRecordFile", false, {}, "x....", ".."},
-        VisibilityCase{"StartWithoutRecordFile", true, {}, ".....", ".."},
-        VisibilityCase{"ServiceOpens", false, {kService}, "....x", ".."},
-        VisibilityCase{"ServiceClosesShowingAllFour", false, {kService, kService}, "xxxx.", ".."},
-        VisibilityCase{"ImportShowsThreeBeforeTheDialog", true, {kService, kFirstImport}, ".xxxx", ".."},
-        VisibilityCase{"ServiceClosedAfterImport", true, {kService, kFirstImport, kService}, "xxxx.", ".."},
-        VisibilityCase{"LoadShowsThree", false, {kLoad}, "xxxx.", ".."},
-        VisibilityCase{"SaveChangesNoButton", false, {kLoad, kSave}, "xxxx.", ".."},
-        VisibilityCase{"DetailOpens", false, {kLoad, kDetail}, "xxxx.", "x."},
-        VisibilityCase{"DetailCloses", false, {kLoad, kDetail, kDetail}, "xxxx.", ".."},
-        VisibilityCase{"SearchReplacesDetail", false, {kLoad, kDetail, kSearch}, "xxxx.", ".x"},
-        VisibilityCase{"DetailReplacesSearch", false, {kLoad, kSearch, kDetail}, "xxxx.", "x."},
-        VisibilityCase{"SearchCloses", false, {kLoad, kSearch, kSearch}, "xxxx.", ".."},
-        VisibilityCase{"DetailStaysOpenUnderService", false, {kLoad, kDetail, kService}, "....x", "x."}),
+    ::testing::Values(VisibilityCase{"StartWithRecordFile", false, {}, "x....", ".."},
+                      VisibilityCase{"StartWithoutRecordFile", true, {}, ".....", ".."},
+                      VisibilityCase{"ServiceOpens", false, {kService}, "....x", ".."},
+                      VisibilityCase{"ServiceClosesShowingAllFour", false, {kService, kService}, "xxxx.", ".."},
+                      VisibilityCase{"ImportShowsThreeBeforeTheDialog", true, {kService, kFirstImport}, ".xxxx", ".."},
+                      VisibilityCase{
+                          "ServiceClosedAfterImport", true, {kService, kFirstImport, kService}, "xxxx.", ".."},
+                      VisibilityCase{"LoadShowsThree", false, {kLoad}, "xxxx.", ".."},
+                      VisibilityCase{"SaveChangesNoButton", false, {kLoad, kSave}, "xxxx.", ".."},
+                      VisibilityCase{"DetailOpens", false, {kLoad, kDetail}, "xxxx.", "x."},
+                      VisibilityCase{"DetailCloses", false, {kLoad, kDetail, kDetail}, "xxxx.", ".."},
+                      VisibilityCase{"SearchReplacesDetail", false, {kLoad, kDetail, kSearch}, "xxxx.", ".x"},
+                      VisibilityCase{"DetailReplacesSearch", false, {kLoad, kSearch, kDetail}, "xxxx.", "x."},
+                      VisibilityCase{"SearchCloses", false, {kLoad, kSearch, kSearch}, "xxxx.", ".."},
+                      VisibilityCase{"DetailStaysOpenUnderService", false, {kLoad, kDetail, kService}, "....x", "x."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ToolbarTest, TheDetailPanelWritesItsLabelColumnAtEveryOpening) {

@@ -13,8 +13,7 @@ class WindowDetailsTest : public FormTest {};
 
 TEST_F(WindowDetailsTest, TheIconComesInEveryCompiledSize) {
   const auto form = startWithAllFiles();
-  EXPECT_EQ(form->windowIcon().availableSizes(),
-            (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
+  EXPECT_EQ(form->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
 }
 
 TEST_F(WindowDetailsTest, TheBusyLabelIsAsLargeAsItsTextAtEightEight) {

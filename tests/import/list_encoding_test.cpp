@@ -68,7 +68,8 @@ Outcome readInPieces(std::string_view bytes, const std::vector<std::size_t>& cut
     recogniser.feed(piece);
   }
   Outcome outcome{recogniser.finish(), {}, 0};
-  EncodedListReader reader(outcome.encoding, [&](const ListReader::Fields& fields) { outcome.lines.push_back(joined(fields)); });
+  EncodedListReader reader(outcome.encoding,
+                           [&](const ListReader::Fields& fields) { outcome.lines.push_back(joined(fields)); });
   for (const std::string_view piece : pieces) {
     if (reader.ended()) break;
     reader.feed(piece);
@@ -88,6 +89,8 @@ void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string kLongAscii(70'000, 'x');  // more than a 64 KiB block
 
+// One case a line, its bytes kept in the pieces that read best.
+// clang-format off
 const EncodingCase kCases[] = {
     {"Utf8WithPolishLetters", "A1\tmi\u0119kkie\r\nB2\t\u0141\u00F3d\u017A\r\n",
      {Utf8, {"A1|mi\xEAkkie", "B2|\xA3\xF3" "d\x9F"}, 0}},
@@ -116,6 +119,7 @@ const EncodingCase kCases[] = {
     {"Utf16LoneSurrogateAndOddLastByte", utf16(u"A\xD800" "B", Utf16LittleEndian) + "C",
      {Utf16LittleEndian, {"A?B?"}, 2}},
 };
+// clang-format on
 
 class EncodingTest : public ::testing::TestWithParam<EncodingCase> {};
 
@@ -160,13 +164,39 @@ TEST(Cp1250ConverterTest, MalformedSequencesBecomeQuestionMarks) {
     const char* converted;
     std::int64_t replaced;
   } cases[] = {
-      {"cut lead then ASCII", {"a\xE2\x89" "b"}, "a?b", 1},
-      {"a bad lead within what a lead before it claims", {"k\xE2" "A\xC8" "ie"}, "k?A?ie", 2},
-      {"lone continuation bytes", {"\x80\xBF" "c"}, "??c", 2},
+      {"cut lead then ASCII",
+       {"a\xE2\x89"
+        "b"},
+       "a?b",
+       1},
+      {"a bad lead within what a lead before it claims",
+       {"k\xE2"
+        "A\xC8"
+        "ie"},
+       "k?A?ie",
+       2},
+      {"lone continuation bytes",
+       {"\x80\xBF"
+        "c"},
+       "??c",
+       2},
       {"a byte that starts nothing before a continuation byte", {"\xFF\xBC"}, "??", 2},
-      {"a code point past U+10FFFF", {"\xF7\xB9\xB9\xB9" "x"}, "????x", 4},
-      {"a five-byte form UTF-8 no longer has, in pieces", {"\xF8", "\x88", "\x80" "x"}, "???x", 3},
-      {"invalid byte", {"\xFF" "d"}, "?d", 1},
+      {"a code point past U+10FFFF",
+       {"\xF7\xB9\xB9\xB9"
+        "x"},
+       "????x",
+       4},
+      {"a five-byte form UTF-8 no longer has, in pieces",
+       {"\xF8", "\x88",
+        "\x80"
+        "x"},
+       "???x",
+       3},
+      {"invalid byte",
+       {"\xFF"
+        "d"},
+       "?d",
+       1},
       {"cut at the very end", {"e\xC5"}, "e?", 1},
       {"completed across three pieces", {"\xE2", "\x89", "\xA5!"}, ">=!", 1},
   };
@@ -199,7 +229,8 @@ TEST(Cp1250ConverterTest, EveryTwoByteCharacterConvertsAsIconvSays) {
   };
   int exact = 0;
   for (unsigned codePoint = 0x80; codePoint < 0x800; ++codePoint) {
-    const std::string character{static_cast<char>(0xC0 | (codePoint >> 6)), static_cast<char>(0x80 | (codePoint & 0x3F))};
+    const std::string character{static_cast<char>(0xC0 | (codePoint >> 6)),
+                                static_cast<char>(0x80 | (codePoint & 0x3F))};
     const std::string text = "ab" + character + "cdefghijkl" + character;
     std::int64_t fastReplaced = 0;
     std::int64_t slowReplaced = 0;
@@ -233,17 +264,19 @@ TEST(OfferConversionTest, OnlyAUnicodeListIsAskedAboutAndOnlyYesConverts) {
   user.offerAnswers = {true, false};
   EXPECT_EQ(offerConversion(Utf8, user), Utf8);
   EXPECT_EQ(offerConversion(Utf16BigEndian, user), SingleByte);
-  EXPECT_EQ(user.log, (std::vector<std::string>{
-                          "offer: Lista jest zapisana w kodowaniu UTF-8. Zamieni\xE6 j\xB9 na Windows-1250, w kt\xF3rym "
-                          "program przechowuje dane?",
-                          "offer: Lista jest zapisana w kodowaniu UTF-16. Zamieni\xE6 j\xB9 na Windows-1250, w kt\xF3rym "
-                          "program przechowuje dane?"}));
+  EXPECT_EQ(user.log,
+            (std::vector<std::string>{
+                "offer: Lista jest zapisana w kodowaniu UTF-8. Zamieni\xE6 j\xB9 na Windows-1250, w kt\xF3rym "
+                "program przechowuje dane?",
+                "offer: Lista jest zapisana w kodowaniu UTF-16. Zamieni\xE6 j\xB9 na Windows-1250, w kt\xF3rym "
+                "program przechowuje dane?"}));
 }
 
 TEST(ReplacedCharactersMessageTest, SaysHowManyOnlyWhenThereWereAny) {
   EXPECT_EQ(replacedCharactersMessage(0), std::nullopt);
   EXPECT_EQ(replacedCharactersMessage(12),
-            " Znak\xF3w bez odpowiednika w Windows-1250: 12 (zamienione na najbli\xBF" "sze znaki lub ?)");
+            " Znak\xF3w bez odpowiednika w Windows-1250: 12 (zamienione na najbli\xBF"
+            "sze znaki lub ?)");
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ Row numbers(int first, int last) {
   return row;
 }
 
+// One case a line, its bytes kept in the pieces that read best.
+// clang-format off
 const ListCase kCases[] = {
     {"MixedLineEnds", "a\tb\r\nc\nd", {{"a", "b"}, {"c"}, {"d"}}},
     {"FinalLineEndAddsNoLine", "a\r\nb\n", {{"a"}, {"b"}}},
@@ -55,6 +57,7 @@ const ListCase kCases[] = {
      "a\tb\r\n\r\nc\x1A\r\x1A\td\r\r\n" + numberedFields(1, 16) + "\r\n\t\t\r\n\x1A" "after\n",
      {{"a", "b"}, {}, {"c\x1A\x1A", "d"}, numbers(1, 14), {}}},
 };
+// clang-format on
 
 std::vector<Row> split(const std::string& bytes, std::size_t blockSize) {
   std::vector<Row> rows;

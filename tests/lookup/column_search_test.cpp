@@ -16,12 +16,11 @@ TEST(MatchesSearchText, FollowsTheMatchingRule) {
     const char* text;
     bool matches;
   } cases[] = {
-      {"ABx", "ab", true},       {"Abx", "ab", true},   {"aBx", "ab", true},
-      {"abx", "AB", true},       {"ab", "ab", true},    {"ab", "a", true},
-      {"ba", "ab", false},       {"ab", "abc", false},  {"", "", true},
-      {"x", "", true},           {"", "a", false},      {"[", "{", false},
-      {"@", "`", false},         {"\xB3", "\xA3", false}, {"\xA3", "\xB3", false},
-      {"\xB3\xF3", "\xB3", true}, {"\xE1", "\xC1", false},
+      {"ABx", "ab", true},     {"Abx", "ab", true},     {"aBx", "ab", true},     {"abx", "AB", true},
+      {"ab", "ab", true},      {"ab", "a", true},       {"ba", "ab", false},     {"ab", "abc", false},
+      {"", "", true},          {"x", "", true},         {"", "a", false},        {"[", "{", false},
+      {"@", "`", false},       {"\xB3", "\xA3", false}, {"\xA3", "\xB3", false}, {"\xB3\xF3", "\xB3", true},
+      {"\xE1", "\xC1", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.cell) + " / " + c.text);
@@ -68,8 +67,30 @@ TEST(FindFirstMatch, ScansRowsOneToTheLastForTheFirstMatch) {
       {"last medicine row is searched", {{13, 2999, "koniec"}, {0, 2999, "A"}}, 13, "KON", 2999, "A"},
       {"rows past the table are not searched", {{1, 3000, "ab"}, {0, 3000, "A"}}, 1, "ab", 0, ""},
       {"other columns do not count", {{2, 1, "ab"}, {0, 1, "A"}}, 1, "ab", 0, ""},
-      {"small l with stroke", {{1, 1, "\xA3\xF3" "d\x9F"}, {1, 2, "\xB3\xF3" "d\x9F"}, {0, 2, "B"}}, 1, "\xB3", 2, "B"},
-      {"capital L with stroke", {{1, 1, "\xB3\xF3" "d\x9F"}, {1, 2, "\xA3\xF3" "d\x9F"}, {0, 2, "A"}}, 1, "\xA3", 2, "A"},
+      {"small l with stroke",
+       {{1, 1,
+         "\xA3\xF3"
+         "d\x9F"},
+        {1, 2,
+         "\xB3\xF3"
+         "d\x9F"},
+        {0, 2, "B"}},
+       1,
+       "\xB3",
+       2,
+       "B"},
+      {"capital L with stroke",
+       {{1, 1,
+         "\xB3\xF3"
+         "d\x9F"},
+        {1, 2,
+         "\xA3\xF3"
+         "d\x9F"},
+        {0, 2, "A"}},
+       1,
+       "\xA3",
+       2,
+       "A"},
   };
   for (const ScanCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -69,8 +69,8 @@ TEST(DetailRowTitle, TwoStepsOverAFortyTwoLineTitleFile) {
     int detailRow;
     int groupLine;
   } cases[] = {
-      {"", 0, 0},   {"A", 0, 14},  {"B", 0, 28},  {"", 13, 13}, {"B", 13, 41},
-      {"", 14, 14}, {"", 15, 15},  {"A", 14, 28}, {"A", 15, 29},
+      {"", 0, 0},   {"A", 0, 14}, {"B", 0, 28},  {"", 13, 13},  {"B", 13, 41},
+      {"", 14, 14}, {"", 15, 15}, {"A", 14, 28}, {"A", 15, 29},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.letter) + " row " + std::to_string(c.detailRow));

@@ -15,7 +15,9 @@ using test::numberedLines;
 TEST(SectionLetter, IsTheFirstByteOfTheValueOrEmpty) {
   EXPECT_EQ(sectionLetterOf("B12 tabl."), "B");
   EXPECT_EQ(sectionLetterOf(" A"), " ");
-  EXPECT_EQ(sectionLetterOf("\xA3\xF3" "dz"), "\xA3");
+  EXPECT_EQ(sectionLetterOf("\xA3\xF3"
+                            "dz"),
+            "\xA3");
   EXPECT_EQ(sectionLetterOf(""), "");
 }
 
@@ -24,8 +26,7 @@ TEST(DescriptionGroup, IsTwoForBOneForAZeroForAnythingElse) {
     const char* letter;
     int group;
   } cases[] = {
-      {"B", 2}, {"A", 1}, {"a", 0}, {"b", 0}, {"C", 0}, {"1", 0},
-      {" ", 0}, {"", 0},  {"AB", 0}, {"BA", 0}, {"\xA1", 0},
+      {"B", 2}, {"A", 1}, {"a", 0}, {"b", 0}, {"C", 0}, {"1", 0}, {" ", 0}, {"", 0}, {"AB", 0}, {"BA", 0}, {"\xA1", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.letter);

@@ -1,7 +1,9 @@
-#include <cerrno>
+#include "platform/errors.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/errors.h"
+#include <cerrno>
+
 #include "support/temp_dir.h"
 
 namespace kordela {
@@ -9,9 +11,14 @@ namespace {
 
 TEST(InOutErrorText, RuntimeTextsForKnownNumbers) {
   const std::pair<int, const char*> cases[] = {
-      {2, "File not found"},      {3, "Invalid filename"},        {4, "Too many open files"},
-      {5, "File access denied"},  {100, "Read beyond end of file"}, {101, "Disk full"},
-      {103, "I/O error 103"},     {32, "I/O error 32"},
+      {2, "File not found"},
+      {3, "Invalid filename"},
+      {4, "Too many open files"},
+      {5, "File access denied"},
+      {100, "Read beyond end of file"},
+      {101, "Disk full"},
+      {103, "I/O error 103"},
+      {32, "I/O error 32"},
   };
   for (const auto& [code, text] : cases) EXPECT_EQ(InOutError(code).what(), std::string(text)) << code;
 }

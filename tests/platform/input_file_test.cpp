@@ -1,10 +1,11 @@
+#include "platform/input_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <string>
 
-#include "platform/input_file.h"
 #include "platform/sys_calls.h"
 #include "support/error_text.h"
 #include "support/temp_dir.h"
@@ -24,8 +25,7 @@ TEST_F(InputFileTest, ReadWholeFileNamesTheFileItCannotOpen) {
   test::writeFile(dir / "lines.txt", std::string("a\0b", 3));
   std::filesystem::create_directory(dir / "folder");
   EXPECT_EQ(readWholeFile(path("lines.txt")), std::string("a\0b", 3));
-  EXPECT_EQ(errorText([] { readWholeFile("LekTytul-missing.Tbx"); }),
-            "Cannot open file LekTytul-missing.Tbx");
+  EXPECT_EQ(errorText([] { readWholeFile("LekTytul-missing.Tbx"); }), "Cannot open file LekTytul-missing.Tbx");
   EXPECT_EQ(errorText([&] { readWholeFile(path("folder")); }), "Cannot open file " + path("folder"));
 }
 
@@ -45,9 +45,14 @@ struct ThreeBytesThenEio {
   static inline int calls = 0;
   static ssize_t read(int fd, void* buffer, size_t count) {
     switch (calls++) {
-      case 0: return realSysCalls().read(fd, buffer, count < 3 ? count : 3);
-      case 1: errno = EINTR; return -1;
-      default: errno = EIO; return -1;
+      case 0:
+        return realSysCalls().read(fd, buffer, count < 3 ? count : 3);
+      case 1:
+        errno = EINTR;
+        return -1;
+      default:
+        errno = EIO;
+        return -1;
     }
   }
 };

@@ -1,11 +1,12 @@
+#include "platform/record_file.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
-#include <sys/stat.h>
 
 #include "platform/errors.h"
-#include "platform/record_file.h"
 #include "support/error_text.h"
 #include "support/failing_sys_calls.h"
 #include "support/temp_dir.h"
@@ -72,7 +73,7 @@ TEST_F(RecordFileTest, OpeningFailuresCarryTheRuntimeTexts) {
 TEST_F(RecordFileTest, EveryOperationOnAClosedFileIsError103) {
   std::string buffer(kSize, 'x');
   const std::function<void()> operations[] = {
-      [&] { file.eof(); },       [&] { file.recordCount(); },  [&] { file.read(buffer); },
+      [&] { file.eof(); },         [&] { file.recordCount(); }, [&] { file.read(buffer); },
       [&] { file.write(buffer); }, [&] { file.flush(); },       [&] { file.seek(0); },
   };
   for (const auto& operation : operations) EXPECT_EQ(errorText(operation), "I/O error 103");

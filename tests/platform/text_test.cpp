@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/text.h"
+
+#include <gtest/gtest.h>
 
 namespace kordela {
 namespace {
@@ -8,7 +8,10 @@ namespace {
 TEST(UpperCaseAsciiLetters, ChangesOnlyLettersAToZ) {
   EXPECT_EQ(upperCaseAsciiLetters("abc xyz AZ 09 {}`@"), "ABC XYZ AZ 09 {}`@");
   // Windows-1250 ł, ą, ż stay lower-case; upper-casing them is not ours to do.
-  EXPECT_EQ(upperCaseAsciiLetters("\xB3\xB9\xBF" "a"), "\xB3\xB9\xBF" "A");
+  EXPECT_EQ(upperCaseAsciiLetters("\xB3\xB9\xBF"
+                                  "a"),
+            "\xB3\xB9\xBF"
+            "A");
   EXPECT_EQ(upperCaseAsciiLetters(""), "");
 }
 

@@ -1,8 +1,9 @@
+#include "store/drug_record.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "store/drug_record.h"
 #include "store/drug_table.h"
 
 namespace kordela {
@@ -23,12 +24,24 @@ std::string handBuiltRecord(const std::array<std::string, 14>& values) {
 std::string bytesOf(const TDrugRecord& record) { return std::string(record.bytes.data(), record.bytes.size()); }
 
 TEST(TDrugRecord, LayoutMatchesTheFileFormat) {
-  EXPECT_EQ(TDrugRecord::kOffset, (std::array<std::size_t, 14>{0, 11, 112, 368, 469, 490, 501, 512, 768, 779,
-                                                              790, 801, 1002, 1023}));
+  EXPECT_EQ(TDrugRecord::kOffset,
+            (std::array<std::size_t, 14>{0, 11, 112, 368, 469, 490, 501, 512, 768, 779, 790, 801, 1002, 1023}));
   DrugTable table;
   table.prepare();
-  const std::array<std::string, 14> values{"A1", "Acarbosum", "Adeksa, tabl., 100 mg", "30 szt.", "5909990893423",
-                                           "", "13,94", "Cukrzyca", "", "", "", "30%", "5,47", "\xB3"};
+  const std::array<std::string, 14> values{"A1",
+                                           "Acarbosum",
+                                           "Adeksa, tabl., 100 mg",
+                                           "30 szt.",
+                                           "5909990893423",
+                                           "",
+                                           "13,94",
+                                           "Cukrzyca",
+                                           "",
+                                           "",
+                                           "",
+                                           "30%",
+                                           "5,47",
+                                           "\xB3"};
   for (int c = 0; c < 14; ++c) table.setCell(c, 1, values[c]);
   TDrugRecord record;
   encodeRow(table, 1, record);

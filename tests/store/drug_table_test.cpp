@@ -1,3 +1,5 @@
+#include "store/drug_table.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "store/drug_table.h"
 
 namespace kordela {
 namespace {
@@ -81,9 +82,9 @@ TEST_F(DrugTableTest, GrowingBringsStoredRowsIntoViewAndNeverShrinks) {
 
 TEST_F(DrugTableTest, ANegativeRowFailsAndChangesNothing) {
   table.setCell(0, 1, "kept");
-  for (const auto& access : {std::function<void()>([&] { table.cell(0, -1); }),
-                             std::function<void()>([&] { table.setCell(0, -1, "x"); }),
-                             std::function<void()>([&] { table.setRow(-3, {"x"}); })}) {
+  for (const auto& access :
+       {std::function<void()>([&] { table.cell(0, -1); }), std::function<void()>([&] { table.setCell(0, -1, "x"); }),
+        std::function<void()>([&] { table.setRow(-3, {"x"}); })}) {
     try {
       access();
       ADD_FAILURE() << "no error";

@@ -1,25 +1,26 @@
+#include "store/record_store.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/errors.h"
+#include "record_fixtures.h"
 #include "store/drug_record.h"
 #include "store/drug_table.h"
-#include "store/record_store.h"
 #include "support/error_text.h"
 #include "support/failing_sys_calls.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
-#include "record_fixtures.h"
 
 namespace kordela {
 namespace {
@@ -36,8 +37,12 @@ using test::writeFile;
 const std::string kNoTemp = "message: Brak pliku Temp.Tbx, utworz\xEA nowy";
 const std::string kNoRecordFile = "message: Brak pliku lek\xF3w refundowanych, wczytaj po raz 1-szy, funkcja serwis";
 const std::string kFirstSave = "message: Plik lek\xF3w zapisujemy po raz 1-szy";
-const std::string kFolderBusy = "message: Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3" "buj za chwil\xEA";
-const std::string kQuestion = "confirm:UWAGA! je\xBF" "eli mam zapisac tabele do pliku, kliknij Ok";
+const std::string kFolderBusy =
+    "message: Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3"
+    "buj za chwil\xEA";
+const std::string kQuestion =
+    "confirm:UWAGA! je\xBF"
+    "eli mam zapisac tabele do pliku, kliknij Ok";
 
 struct stat statOf(const fs::path& path) {
   struct stat info {};
@@ -424,10 +429,10 @@ INSTANTIATE_TEST_SUITE_P(Situations, SaveRouteTest, ::testing::ValuesIn(kSaveSit
 
 // How a save that meets a failing call ends.
 enum class SaveEnd {
-  Untouched,     // failed before either file was touched
-  OldTable,      // failed; "Tavrin.Tbx" still holds the previous table
-  OnlyTempFile,  // failed; "Temp.Tbx" holds the new table, "Tavrin.Tbx" partly
-  NewButFailed,  // failed after "Tavrin.Tbx" had the new table
+  Untouched,       // failed before either file was touched
+  OldTable,        // failed; "Tavrin.Tbx" still holds the previous table
+  OnlyTempFile,    // failed; "Temp.Tbx" holds the new table, "Tavrin.Tbx" partly
+  NewButFailed,    // failed after "Tavrin.Tbx" had the new table
   NewWithoutTemp,  // completed; "Temp.Tbx" could not be written again, and a message says so
   Completed,
 };
@@ -448,28 +453,42 @@ const SaveFault kSaveFaults[] = {
     {"ReplaceDiskFullAtOnce", false, {.bytesBeforeDiskFull = 0}, SaveEnd::OldTable, "Disk full"},
     {"ReplaceDiskFullInTheFirstRecord", false, {.bytesBeforeDiskFull = 1}, SaveEnd::OldTable, "Disk full"},
     {"ReplaceDiskFullMidTable", false, {.bytesBeforeDiskFull = 1'500'000}, SaveEnd::OldTable, "Disk full"},
-    {"ReplaceDiskFullInTheLastRecord", false, {.bytesBeforeDiskFull = kSavedSize - 1}, SaveEnd::OldTable,
-     "Disk full"},
+    {"ReplaceDiskFullInTheLastRecord", false, {.bytesBeforeDiskFull = kSavedSize - 1}, SaveEnd::OldTable, "Disk full"},
     {"ReplaceTempFlushFails", false, {.failingFsync = 0}, SaveEnd::OldTable, "I/O error 5"},
     {"ReplaceRenameFails", false, {.failingRename = 0}, SaveEnd::OldTable, "I/O error 5"},
     {"ReplaceFolderUnopenableAfterRename", false, {.failingOpen = 3}, SaveEnd::NewButFailed, "File access denied"},
     {"ReplaceFolderFlushFails", false, {.failingFsync = 1}, SaveEnd::NewButFailed, "I/O error 5"},
     {"ReplaceSecondTempFileUncreatable", false, {.failingOpen = 4}, SaveEnd::NewWithoutTemp, "File access denied"},
-    {"ReplaceDiskFullInTheSecondTempFile", false, {.bytesBeforeDiskFull = kSavedSize + 1034},
-     SaveEnd::NewWithoutTemp, "Disk full"},
-    {"ReplaceDiskFullAtTheVeryEnd", false, {.bytesBeforeDiskFull = kTwoTables - 1}, SaveEnd::NewWithoutTemp,
+    {"ReplaceDiskFullInTheSecondTempFile",
+     false,
+     {.bytesBeforeDiskFull = kSavedSize + 1034},
+     SaveEnd::NewWithoutTemp,
+     "Disk full"},
+    {"ReplaceDiskFullAtTheVeryEnd",
+     false,
+     {.bytesBeforeDiskFull = kTwoTables - 1},
+     SaveEnd::NewWithoutTemp,
      "Disk full"},
     {"ReplaceEnoughRoom", false, {.bytesBeforeDiskFull = kTwoTables}, SaveEnd::Completed},
     {"InPlaceLockFolderUnopenable", true, {.failingOpen = 0}, SaveEnd::Completed},
     {"InPlaceRecordFileUnopenable", true, {.failingOpen = 1}, SaveEnd::Untouched, "File access denied"},
     {"InPlaceTempFileCreatedAtSecondTry", true, {.failingOpen = 2}, SaveEnd::Completed},
     {"InPlaceDiskFullAtOnce", true, {.bytesBeforeDiskFull = 0}, SaveEnd::OldTable, "Disk full"},
-    {"InPlaceDiskFullInTheLastTempRecord", true, {.bytesBeforeDiskFull = kSavedSize - 1}, SaveEnd::OldTable,
+    {"InPlaceDiskFullInTheLastTempRecord",
+     true,
+     {.bytesBeforeDiskFull = kSavedSize - 1},
+     SaveEnd::OldTable,
      "Disk full"},
     {"InPlaceTempFlushFails", true, {.failingFsync = 0}, SaveEnd::OldTable, "I/O error 5"},
-    {"InPlaceDiskFullAtTheRecordFilesStart", true, {.bytesBeforeDiskFull = kSavedSize}, SaveEnd::OnlyTempFile,
+    {"InPlaceDiskFullAtTheRecordFilesStart",
+     true,
+     {.bytesBeforeDiskFull = kSavedSize},
+     SaveEnd::OnlyTempFile,
      "Disk full"},
-    {"InPlaceDiskFullMidRecordFile", true, {.bytesBeforeDiskFull = kSavedSize + 1'500'000}, SaveEnd::OnlyTempFile,
+    {"InPlaceDiskFullMidRecordFile",
+     true,
+     {.bytesBeforeDiskFull = kSavedSize + 1'500'000},
+     SaveEnd::OnlyTempFile,
      "Disk full"},
     {"InPlaceCutFails", true, {.failingFtruncate = 0}, SaveEnd::OnlyTempFile, "I/O error 5"},
     {"InPlaceRecordFileFlushFails", true, {.failingFsync = 1}, SaveEnd::NewButFailed, "I/O error 5"},

@@ -1,20 +1,20 @@
 // Several programs and users on one data folder, each program a child
 // process of the test.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <grp.h>
-#include <pwd.h>
 #include <random>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/sys_calls.h"
 #include "record_fixtures.h"
@@ -159,20 +159,27 @@ TEST_F(SharedFolderTest, SaversAtOnceAndKilledSaversLeaveOneWholeTable) {
     }
     for (const pid_t child : {a, b}) {
       const int status = waitFor(child);
-      if (kill && child == victim && status == -1) ++killedMidSave;
-      else if (status == kSavedAfterAStartupMessage) ++tempFileMissing;
-      else if (status != kSaved) ++failedSaves;
+      if (kill && child == victim && status == -1)
+        ++killedMidSave;
+      else if (status == kSavedAfterAStartupMessage)
+        ++tempFileMissing;
+      else if (status != kSaved)
+        ++failedSaves;
     }
     const std::string now = readFile("Tavrin.Tbx");
-    if (now == bytesA) ++tablesA;
-    else if (now == bytesB) ++tablesB;
-    else ++broken;
+    if (now == bytesA)
+      ++tablesA;
+    else if (now == bytesB)
+      ++tablesB;
+    else
+      ++broken;
   }
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-  std::printf("%d rounds in %lld ms: %d savers killed, %d of them during their run; record file A %d, B %d, "
-              "broken %d; saves that failed %d; saves that started without Temp.Tbx %d\n",
-              kRounds, static_cast<long long>(took.count()), killed, killedMidSave, tablesA, tablesB, broken,
-              failedSaves, tempFileMissing);
+  std::printf(
+      "%d rounds in %lld ms: %d savers killed, %d of them during their run; record file A %d, B %d, "
+      "broken %d; saves that failed %d; saves that started without Temp.Tbx %d\n",
+      kRounds, static_cast<long long>(took.count()), killed, killedMidSave, tablesA, tablesB, broken, failedSaves,
+      tempFileMissing);
   EXPECT_EQ(broken, 0);
   EXPECT_EQ(failedSaves, 0);
   EXPECT_GT(killedMidSave, 0) << "no kill landed during a save; the rounds showed nothing";
@@ -196,15 +203,18 @@ TEST_F(SharedFolderTest, AKilledSaveInPlaceLeavesTheWholeTableInTheTempFile) {
     ::kill(saver, SIGKILL);
     waitFor(saver);
     const std::string now = readFile("Tavrin.Tbx");
-    if (now == bytesA || now == bytesB) ++whole;
-    else if (readFile("Temp.Tbx") == expected) ++partialWithTemp;
-    else ++lost;
+    if (now == bytesA || now == bytesB)
+      ++whole;
+    else if (readFile("Temp.Tbx") == expected)
+      ++partialWithTemp;
+    else
+      ++lost;
     if (now != bytesA && now != bytesB) {
       ASSERT_EQ(startAndSave(tableA, false), 0);  // mend for the next round
     }
   }
-  std::printf("%d rounds: record file whole %d, partial with the whole table in Temp.Tbx %d, lost %d\n", kRounds,
-              whole, partialWithTemp, lost);
+  std::printf("%d rounds: record file whole %d, partial with the whole table in Temp.Tbx %d, lost %d\n", kRounds, whole,
+              partialWithTemp, lost);
   EXPECT_EQ(lost, 0);
   EXPECT_EQ(fs::hard_link_count("Tavrin.Tbx"), 2u);
 }

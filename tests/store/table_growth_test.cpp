@@ -10,9 +10,11 @@ namespace {
 
 TEST(TableGrowthTest, QuestionsNameTheCountsInDecimal) {
   EXPECT_EQ(tableGrowthQuestion(MedicineSource::List, 4343, 2999),
-            " Lista ma 4343 pozycji, a tabela mie\x9C" "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 4343 pozycji?");
+            " Lista ma 4343 pozycji, a tabela mie\x9C"
+            "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 4343 pozycji?");
   EXPECT_EQ(tableGrowthQuestion(MedicineSource::RecordFile, 12000, 4343),
-            " Plik Tavrin.Tbx ma 12000 pozycji, a tabela mie\x9C" "ci 4343. Powi\xEAkszy\xE6 tabel\xEA do 12000 pozycji?");
+            " Plik Tavrin.Tbx ma 12000 pozycji, a tabela mie\x9C"
+            "ci 4343. Powi\xEAkszy\xE6 tabel\xEA do 12000 pozycji?");
 }
 
 TEST(TableGrowthTest, AskedOnlyForMoreMedicinesThanRowsAndOnlyYesGrows) {
@@ -22,9 +24,8 @@ TEST(TableGrowthTest, AskedOnlyForMoreMedicinesThanRowsAndOnlyYesGrows) {
     bool asked;
     int rowCount;
   };
-  for (const Case& c : {Case{2999, {true}, false, 3000}, Case{3000, {}, true, 3000},
-                        Case{3000, {false}, true, 3000}, Case{3000, {true}, true, 3001},
-                        Case{4343, {true}, true, 4344}}) {
+  for (const Case& c : {Case{2999, {true}, false, 3000}, Case{3000, {}, true, 3000}, Case{3000, {false}, true, 3000},
+                        Case{3000, {true}, true, 3001}, Case{4343, {true}, true, 4344}}) {
     SCOPED_TRACE(c.medicines);
     DrugTable table;
     table.prepare();

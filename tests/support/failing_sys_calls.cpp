@@ -10,9 +10,7 @@ FaultPlan plan;
 FailingSysCalls::Counts counted;
 
 // True for the call whose index the plan names; counts every call.
-bool failsNow(const std::optional<int>& failingIndex, int& calls) {
-  return failingIndex && calls++ == *failingIndex;
-}
+bool failsNow(const std::optional<int>& failingIndex, int& calls) { return failingIndex && calls++ == *failingIndex; }
 
 // A failed call: -1 with `err` in errno.
 int refused(int err) {
@@ -50,9 +48,7 @@ ssize_t fakeRead(int fd, void* buffer, size_t count) {
   return n;
 }
 
-int fakeFsync(int fd) {
-  return failsNow(plan.failingFsync, counted.fsyncs) ? refused(EIO) : realSysCalls().fsync(fd);
-}
+int fakeFsync(int fd) { return failsNow(plan.failingFsync, counted.fsyncs) ? refused(EIO) : realSysCalls().fsync(fd); }
 
 int fakeRename(const char* from, const char* to) {
   return failsNow(plan.failingRename, counted.renames) ? refused(EIO) : realSysCalls().rename(from, to);

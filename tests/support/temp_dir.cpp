@@ -1,9 +1,10 @@
 #include "support/temp_dir.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace kordela::test {
 
@@ -24,8 +25,7 @@ std::string TempDir::write(std::string_view name, std::string_view bytes) const 
   return file(name);
 }
 
-ScopedCurrentDir::ScopedCurrentDir(const std::filesystem::path& dir)
-    : previous_(std::filesystem::current_path()) {
+ScopedCurrentDir::ScopedCurrentDir(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
   std::filesystem::current_path(dir);
 }
 

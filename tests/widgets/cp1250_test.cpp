@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QStringDecoder>
-
 #include <string>
 
 #include "support/qstring_printer.h"
@@ -39,15 +38,14 @@ TEST(Cp1250, AgreesWithQtsCodecOnEveryAssignedCode) {
 
 TEST(Cp1250, PolishLetters) {
   const QString letters = QStringLiteral(u"ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ");
-  const std::string bytes =
-      "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF \xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
+  const std::string bytes = "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF \xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
   EXPECT_EQ(fromCp1250(bytes), letters);
   EXPECT_EQ(toCp1250(letters), bytes);
 }
 
 TEST(Cp1250, CharactersWithoutACodeGiveNothing) {
-  for (const QString& text : {QStringLiteral(u"≥"), QStringLiteral(u"dawka 5 μg"),
-                              QStringLiteral(u"ä😀"), QStringLiteral(u"Ā")}) {
+  for (const QString& text :
+       {QStringLiteral(u"≥"), QStringLiteral(u"dawka 5 μg"), QStringLiteral(u"ä😀"), QStringLiteral(u"Ā")}) {
     EXPECT_EQ(toCp1250(text), std::nullopt) << text.toStdString();
   }
   // The micro sign, unlike the Greek letter, has a code.

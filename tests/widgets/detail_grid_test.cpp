@@ -74,7 +74,7 @@ TEST_F(DetailGridTest, OffTheCellsIsMinusOneMinusOne) {
 
 TEST_F(DetailGridTest, ValueCellsAreEditedInPlace) {
   grid.setCurrentItem(grid.item(2, 0));  // row 3 of the grid, column 1
-  QTest::keyClick(&grid, Qt::Key_A);  // a key opens the editor on the current cell
+  QTest::keyClick(&grid, Qt::Key_A);     // a key opens the editor on the current cell
   auto* editor = grid.findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor, QStringLiteral("bc"));

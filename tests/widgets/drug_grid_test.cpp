@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -8,8 +9,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QFontMetrics>
-
 #include <array>
 #include <ostream>
 #include <set>
@@ -64,17 +63,13 @@ class DrugGridTest : public ::testing::Test {
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) held_ |= button;
     if (type == QEvent::MouseButtonRelease) held_ &= ~button;
     const QPoint local = target_->mapFrom(grid, inGrid);
-    QMouseEvent event(type, local, target_->mapToGlobal(local),
-                      type == QEvent::MouseMove ? Qt::NoButton : button, held_, Qt::NoModifier);
+    QMouseEvent event(type, local, target_->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      held_, Qt::NoModifier);
     QApplication::sendEvent(target_, &event);
   }
-  void press(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-    mouse(QEvent::MouseButtonPress, p, button);
-  }
+  void press(QPoint p, Qt::MouseButton button = Qt::LeftButton) { mouse(QEvent::MouseButtonPress, p, button); }
   void move(QPoint p) { mouse(QEvent::MouseMove, p); }
-  void release(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-    mouse(QEvent::MouseButtonRelease, p, button);
-  }
+  void release(QPoint p, Qt::MouseButton button = Qt::LeftButton) { mouse(QEvent::MouseButtonRelease, p, button); }
   void drag(QPoint from, QPoint to) {
     press(from);
     move(to);
@@ -92,16 +87,13 @@ class DrugGridTest : public ::testing::Test {
     return grid->grab().toImage().pixelColor(gridPoint + grid->contentsRect().topLeft());
   }
 
-  void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(grid, k, modifiers);
-  }
+  void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(grid, k, modifiers); }
 
   int currentRow() const { return grid->currentIndex().row() + 1; }
 
   std::vector<int> selectedRows() const {
     std::set<int> rows;
-    for (const QModelIndex& index : grid->selectionModel()->selectedIndexes())
-      rows.insert(index.row() + 1);
+    for (const QModelIndex& index : grid->selectionModel()->selectedIndexes()) rows.insert(index.row() + 1);
     return {rows.begin(), rows.end()};
   }
 
@@ -136,8 +128,12 @@ TEST_F(DrugGridTest, ShowsTheHeaderRowAndEmptyCellsAfterPreparation) {
 TEST(DrugTableModel, ShowsCellsAndFixedCellsAsWindows1250Text) {
   DrugTable table;
   table.prepare();
-  table.setCell(0, 1, "\xA3\xF3" "d\x9F");
-  table.setCell(1, 1, "\xB3" "a\xB9\x9C");
+  table.setCell(0, 1,
+                "\xA3\xF3"
+                "d\x9F");
+  table.setCell(1, 1,
+                "\xB3"
+                "a\xB9\x9C");
   table.setCell(2, 0, "\x8C");
   const DrugTableModel model(table);
   EXPECT_EQ(model.headerData(0, Qt::Vertical).toString(), QString::fromUtf8("Łódź"));
@@ -147,9 +143,7 @@ TEST(DrugTableModel, ShowsCellsAndFixedCellsAsWindows1250Text) {
 
 TEST_F(DrugGridTest, DrawsNormalFixedAndSelectedCellsInTheirColours) {
   const QImage image = grid->grab().toImage();
-  const auto at = [&](QPoint gridPoint) {
-    return image.pixelColor(gridPoint + grid->contentsRect().topLeft());
-  };
+  const auto at = [&](QPoint gridPoint) { return image.pixelColor(gridPoint + grid->contentsRect().topLeft()); };
   EXPECT_EQ(at(inCell(2, 4)), kLightYellow);
   EXPECT_EQ(at(inCell(0, 4)), kLightGrey) << "column 0";
   EXPECT_EQ(at(inCell(3, 0)), kLightGrey) << "header row";
@@ -176,8 +170,7 @@ TEST_F(DrugGridTest, DrawsTextFromTwoPixelsInsideTheCellAndCutsItAtTheCellEdge) 
       if (inked(cell + QPoint(x, y))) first = {std::min(first.x(), x), std::min(first.y(), y)};
   const QFontMetrics metrics(grid->font());
   EXPECT_EQ(first, QPoint(2, 2 + metrics.ascent() + metrics.tightBoundingRect("W").top()));
-  for (int x = 65; cell.x() + x < viewEnd; ++x)
-    ASSERT_FALSE(inked(cell + QPoint(x, 12))) << x;
+  for (int x = 65; cell.x() + x < viewEnd; ++x) ASSERT_FALSE(inked(cell + QPoint(x, 12))) << x;
 }
 
 TEST_F(DrugGridTest, WritesBeyondTheTableChangeNothingVisible) {
@@ -254,15 +247,12 @@ class BothOptionSets : public DrugGridTest, public ::testing::WithParamInterface
 };
 
 INSTANTIATE_TEST_SUITE_P(OptionSets, BothOptionSets, ::testing::Values(kBrowseOptions, kSavedOptions),
-                         [](const auto& info) {
-                           return info.param == kBrowseOptions ? "Browse" : "Saved";
-                         });
+                         [](const auto& info) { return info.param == kBrowseOptions ? "Browse" : "Saved"; });
 
 TEST_P(BothOptionSets, NoKeyOrDoubleClickOpensAnEditorOrChangesACell) {
   table.setCell(1, 5, "abc");
   QApplication::processEvents();
-  for (Qt::Key k : {Qt::Key_A, Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2, Qt::Key_Space})
-    key(k);
+  for (Qt::Key k : {Qt::Key_A, Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2, Qt::Key_Space}) key(k);
   EXPECT_EQ(currentRow(), 1) << "typing does not search";
   press(inCell(1, 3));
   release(inCell(1, 3));

@@ -1,8 +1,9 @@
+#include "widgets/drug_table_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-
 #include <array>
 #include <cstring>
 #include <string>
@@ -10,7 +11,6 @@
 
 #include "store/drug_table.h"
 #include "support/qstring_printer.h"
-#include "widgets/drug_table_model.h"
 
 namespace kordela {
 namespace {

@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
-
 #include <functional>
 #include <new>
 #include <string>
@@ -41,9 +40,7 @@ TEST(ErrorReportText, FullStopOnlyAfterACodeAboveThatOfTheFullStop) {
 
 class ReportTest : public ::testing::Test {
  protected:
-  ReportTest() : before(setErrorReporter([this](std::string_view what) {
-                   reports.emplace_back(what);
-                 })) {}
+  ReportTest() : before(setErrorReporter([this](std::string_view what) { reports.emplace_back(what); })) {}
   ~ReportTest() override { setErrorReporter(before); }
 
   std::vector<std::string> reports;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-
 #include <cstdlib>
 
 namespace kordela {
@@ -31,8 +30,8 @@ TEST(DecodeJpeg, TheStripPicture) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const QRgb a = image.pixel(x, y), b = reference.pixel(x, y);
-      worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                        std::abs(qBlue(a) - qBlue(b))});
+      worst = std::max(
+          {worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
     }
   }
   EXPECT_LE(worst, 2);

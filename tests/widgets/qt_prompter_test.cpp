@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
-
 #include <functional>
 
 #include "support/qstring_printer.h"
