@@ -18,6 +18,7 @@
 #include "bench_lists.h"
 #include "import/list_import.h"
 #include "import/list_reader.h"
+#include "platform/cp1250.h"
 #include "platform/input_file.h"
 #include "process_memory.h"
 #include "store/drug_table.h"
@@ -26,6 +27,7 @@ namespace {
 
 using kordela::bench::resetPeakResidentSize;
 using kordela::bench::statusBytes;
+using kordela::operator""_cp1250;
 
 constexpr int kLines = 200'000;
 using GeneratedList = BenchListFile;
@@ -33,7 +35,7 @@ using GeneratedList = BenchListFile;
 // Letters, digits, blanks and Polish letters in Windows-1250.
 const GeneratedList& generatedList() {
   static constexpr std::string_view kAlphabet =
-      "abcdefghijklmnoprstuwyzABCDEFGHIJKLMNOPRSTUWYZ0123456789 ,.-%\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
+      "abcdefghijklmnoprstuwyzABCDEFGHIJKLMNOPRSTUWYZ0123456789 ,.-%ąćęłńóśźż"_cp1250;
   static const GeneratedList list("list.txt", [](std::ostream& out) {
     writeGeneratedList(out, kLines, [](std::string& line, std::minstd_rand& random) {
       line += kAlphabet[random() % kAlphabet.size()];

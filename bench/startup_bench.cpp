@@ -33,14 +33,15 @@
 #include <vector>
 
 #include "app/tavrin_form.h"
+#include "platform/cp1250.h"
 #include "store/drug_record.h"
 #include "store/drug_table.h"
 #include "store/record_store.h"
-#include "widgets/error_report.h"
-#include "widgets/flat_tool_button.h"
-#include "widgets/qt_prompter.h"
-#include "widgets/qt_translation.h"
-#include "widgets/string_grid.h"
+#include "widgets/controls/flat_tool_button.h"
+#include "widgets/dialogs/error_report.h"
+#include "widgets/dialogs/qt_prompter.h"
+#include "widgets/dialogs/qt_translation.h"
+#include "widgets/grid/string_grid.h"
 
 namespace {
 
@@ -152,9 +153,7 @@ void writeRecordFile(const fs::path& file, int records) {
     const std::array<std::string, TDrugRecord::kFields> values{
         "A" + n,
         "Amlodipinum + Valsartanum",
-        "Amlodipina Przyk\xB3"
-        "adowa " +
-            n + ", tabl. powl., 5+160 mg",
+        "Amlodipina Przykładowa "_cp1250 + n + ", tabl. powl., 5+160 mg",
         "28 szt. (2 blist.po 14 szt.)",
         "05909990" + std::string(5 - std::min<std::size_t>(5, n.size()), '0') + n,
         "2023-01-01",
@@ -163,8 +162,8 @@ void writeRecordFile(const fs::path& file, int records) {
         "45,36",
         "48,63",
         "36,54",
-        "We wszystkich zarejestrowanych wskazaniach na dzie\xF1 wydania decyzji",
-        "rycza\xB3t",
+        "We wszystkich zarejestrowanych wskazaniach na dzień wydania decyzji"_cp1250,
+        "ryczałt"_cp1250,
         "12,09"};
     for (int k = 0; k < TDrugRecord::kFields; ++k) record.setField(k, values[static_cast<std::size_t>(k)]);
     out.write(record.bytes.data(), record.bytes.size());

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, runs the fuzzers for a short, bounded
+# Installs what is missing, checks the formatting, runs the fuzzers for a short, bounded
 # time, then builds Kordela in release and in debug with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test in both.
 set -euo pipefail
@@ -7,6 +7,10 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
+
+echo "== format"
+# Every C++ file as clang-format (with .clang-format) would write it.
+find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
 
 echo "== fuzz"
 scripts/fuzz.sh 20

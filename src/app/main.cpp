@@ -2,9 +2,9 @@
 #include <QTranslator>
 
 #include "app/tavrin_form.h"
-#include "widgets/error_report.h"
-#include "widgets/qt_prompter.h"
-#include "widgets/qt_translation.h"
+#include "widgets/dialogs/error_report.h"
+#include "widgets/dialogs/qt_prompter.h"
+#include "widgets/dialogs/qt_translation.h"
 
 int main(int argc, char** argv) {
   kordela::Application application(argc, argv);

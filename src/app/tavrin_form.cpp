@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/help.h"
+#include "app/messages.h"
 #include "import/list_import.h"
 #include "lookup/column_search.h"
 #include "lookup/detail_rows.h"
@@ -14,15 +15,15 @@
 #include "platform/date_time.h"
 #include "platform/prompter.h"
 #include "store/table_growth.h"
-#include "widgets/cp1250.h"
-#include "widgets/detail_grid.h"
-#include "widgets/error_report.h"
-#include "widgets/flat_tool_button.h"
-#include "widgets/labeled_edit.h"
-#include "widgets/read_progress_dialog.h"
-#include "widgets/status_bar.h"
-#include "widgets/string_grid.h"
-#include "widgets/up_down.h"
+#include "widgets/controls/flat_tool_button.h"
+#include "widgets/controls/labeled_edit.h"
+#include "widgets/controls/status_bar.h"
+#include "widgets/controls/up_down.h"
+#include "widgets/dialogs/error_report.h"
+#include "widgets/dialogs/read_progress_dialog.h"
+#include "widgets/grid/detail_grid.h"
+#include "widgets/grid/string_grid.h"
+#include "widgets/text/display_text.h"
 
 namespace kordela {
 namespace {
@@ -62,8 +63,8 @@ void TTavrinForm::FormCreate() {
   Panel3->hide();
   Panel4->hide();
   Panel5->hide();
-  Label8->setText("..");
-  Label10->setText("..");
+  setBusy(false);
+  Label10->setText(messages::kHeadlineAtStart);
   SButton_Wczytaj->hide();
   SpeedButton5->hide();
   SpeedButton6->hide();
@@ -127,9 +128,9 @@ void TTavrinForm::SpeedButton2Click() {
 
 void TTavrinForm::Button2Click() {
   showEditButtons();
-  Label8->setText("czekaj");
+  setBusy(true);
   if (const auto chosen = prompter_.chooseFileToOpen()) importChosenList(*chosen);
-  Label8->setText("..");
+  setBusy(false);
 }
 
 void TTavrinForm::StringGrid1MouseDown(QPoint pos) {
@@ -172,7 +173,7 @@ void TTavrinForm::LabeledEdit1FindPrevious() { showNextMatch(ScanDirection::Up);
 // lines are read; a stop in the progress dialog ends it there.
 void TTavrinForm::importChosenList(const std::string& path) {
   ListImport list(path);
-  ReadProgressDialog progress(this, QStringLiteral(" Wczytywanie listy..."));
+  ReadProgressDialog progress(this, messages::kReadingList);
   const auto recognised = list.recogniseEncoding(progress.reporter());
   if (!recognised) return;
   progress.close();
@@ -219,6 +220,6 @@ void TTavrinForm::showNextMatch(ScanDirection direction) {
 
 void TTavrinForm::hideLoadButton() { SpeedButton3->hide(); }
 
-void TTavrinForm::setBusy(bool busy) { Label8->setText(busy ? "czekaj" : ".."); }
+void TTavrinForm::setBusy(bool busy) { Label8->setText(busy ? messages::kBusy : messages::kIdle); }
 
 }  // namespace kordela

@@ -12,19 +12,19 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "app/right_anchors.h"
 #include "app/tavrin_form.h"
-#include "widgets/detail_grid.h"
-#include "widgets/error_report.h"
-#include "widgets/flat_tool_button.h"
-#include "widgets/fonts.h"
-#include "widgets/jpeg_image.h"
-#include "widgets/labeled_edit.h"
-#include "widgets/shutting_splitter.h"
-#include "widgets/status_bar.h"
-#include "widgets/stored_color.h"
-#include "widgets/string_grid.h"
-#include "widgets/up_down.h"
+#include "widgets/controls/flat_tool_button.h"
+#include "widgets/controls/labeled_edit.h"
+#include "widgets/controls/right_anchors.h"
+#include "widgets/controls/shutting_splitter.h"
+#include "widgets/controls/status_bar.h"
+#include "widgets/controls/up_down.h"
+#include "widgets/dialogs/error_report.h"
+#include "widgets/grid/detail_grid.h"
+#include "widgets/grid/string_grid.h"
+#include "widgets/picture/jpeg_image.h"
+#include "widgets/text/fonts.h"
+#include "widgets/text/stored_color.h"
 
 // The pictures are compiled into the form's library, which a static link
 // would otherwise leave out.

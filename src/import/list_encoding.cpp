@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "import/ascii_run.h"
+#include "import/messages.h"
 #include "import/utf8_lead.h"
 #include "platform/prompter.h"
+#include "platform/text.h"
 
 namespace kordela {
 namespace {
@@ -102,10 +104,7 @@ ListEncoding EncodingRecogniser::finish() const noexcept {
 }
 
 std::string conversionQuestion(ListEncoding encoding) {
-  const char* const name = encoding == ListEncoding::Utf8 ? "UTF-8" : "UTF-16";
-  // Windows-1250: "Zamienić ją".
-  return std::string(" Lista jest zapisana w kodowaniu ") + name +
-         ". Zamieni\xE6 j\xB9 na Windows-1250, w kt\xF3rym program przechowuje dane?";
+  return fillIn(messages::kConvertList, {encoding == ListEncoding::Utf8 ? "UTF-8" : "UTF-16"});
 }
 
 ListEncoding offerConversion(ListEncoding recognised, Prompter& prompter) {
@@ -115,10 +114,7 @@ ListEncoding offerConversion(ListEncoding recognised, Prompter& prompter) {
 
 std::optional<std::string> replacedCharactersMessage(std::int64_t replaced) {
   if (replaced == 0) return std::nullopt;
-  // Windows-1250: "Znaków", "najbliższe".
-  return " Znak\xF3w bez odpowiednika w Windows-1250: " + std::to_string(replaced) +
-         " (zamienione na najbli\xBF"
-         "sze znaki lub ?)";
+  return fillIn(messages::kReplacedCharacters, {std::to_string(replaced)});
 }
 
 }  // namespace kordela

@@ -13,22 +13,10 @@
 #include "platform/prompter.h"
 #include "store/drug_record.h"
 #include "store/drug_table.h"
+#include "store/messages.h"
 
 namespace kordela {
 namespace {
-
-// Windows-1250 texts of the record file's messages.
-constexpr std::string_view kNoTempFileMessage = " Brak pliku Temp.Tbx, utworz\xEA nowy";
-constexpr std::string_view kNoRecordFileMessage =
-    " Brak pliku lek\xF3w refundowanych, wczytaj po raz 1-szy, funkcja serwis";
-constexpr std::string_view kFirstSaveMessage = " Plik lek\xF3w zapisujemy po raz 1-szy";
-constexpr std::string_view kConfirmSaveQuestion =
-    "UWAGA! je\xBF"
-    "eli mam zapisac tabele do pliku, kliknij Ok";
-constexpr std::string_view kFolderBusyMessage =
-    " Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3"
-    "buj za chwil\xEA";
-constexpr std::string_view kSavedButNotInTempMessage = " Tabela zapisana w Tavrin.Tbx, ale nie w Temp.Tbx: ";
 
 constexpr std::size_t kRecordsPerRead = 256;
 
@@ -39,7 +27,7 @@ void createTempFile(RecordFile& file, Prompter& prompter) {
   try {
     file.rewrite(RecordStore::kTempFileName);
   } catch (const Error&) {
-    prompter.showMessage(kNoTempFileMessage);
+    prompter.showMessage(messages::kNoTempFile);
     file.rewrite(RecordStore::kTempFileName);
   }
 }
@@ -137,7 +125,7 @@ void RecordStore::openTempFileAtStartup(Prompter& prompter) {
   try {
     tempFile_.reset(kTempFileName);
   } catch (const Error&) {
-    prompter.showMessage(kNoTempFileMessage);
+    prompter.showMessage(messages::kNoTempFile);
     // Another program's save may be between renaming "Temp.Tbx" away and
     // writing it anew: wait for that save (so far as the patience goes), and
     // empty the file only when it still cannot be opened.
@@ -160,7 +148,7 @@ void RecordStore::openRecordFileAtStartup(Prompter& prompter, RecordStoreScreen&
       screen.hideLoadButton();
       throw;
     }
-    prompter.showMessage(kNoRecordFileMessage);
+    prompter.showMessage(messages::kNoRecordFile);
     screen.hideLoadButton();
     recordFile_.rewrite(kRecordFileName);
   }
@@ -189,7 +177,7 @@ std::optional<int> RecordStore::load(DrugTable& table, Prompter& prompter) {
   const auto locks =
       lockRecordFolders(recordFolder_.empty() ? "." : recordFolder_, FolderLock::Mode::Shared, lockPatience_);
   if (!locks) {
-    prompter.showMessage(kFolderBusyMessage);
+    prompter.showMessage(messages::kFolderBusy);
     return std::nullopt;
   }
   reopenRecordFileIfChanged();
@@ -210,13 +198,13 @@ std::optional<int> RecordStore::load(DrugTable& table, Prompter& prompter) {
 }
 
 bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& screen) {
-  if (!prompter.confirm(kConfirmSaveQuestion)) return false;
+  if (!prompter.confirm(messages::kConfirmSave)) return false;
 
   // One save at a time in the folder, from before "Temp.Tbx" is touched
   // until both files are complete.
   const auto locks = lockRecordFolders(".", FolderLock::Mode::Exclusive, lockPatience_);
   if (!locks) {
-    prompter.showMessage(kFolderBusyMessage);
+    prompter.showMessage(messages::kFolderBusy);
     return false;
   }
 
@@ -227,7 +215,7 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
     recordFile_ = std::move(target.file);
     screen.setBusy(true);
   } else {
-    prompter.showMessage(kFirstSaveMessage);
+    prompter.showMessage(messages::kFirstSave);
     recordFile_.rewrite(kRecordFileName);
   }
   rememberRecordFile();
@@ -263,7 +251,7 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
       tempFile_.takeAccessOf(model);
       tempFile_.write(bytes);
     } catch (const Error& error) {
-      prompter.showMessage(std::string(kSavedButNotInTempMessage) + error.what());
+      prompter.showMessage(std::string(messages::kSavedButNotInTemp) + error.what());
     }
   } else {
     // In place: links, owner and rights stay as they are; while the record

@@ -1,18 +1,15 @@
 #include "store/table_growth.h"
 
 #include "platform/prompter.h"
+#include "platform/text.h"
 #include "store/drug_table.h"
+#include "store/messages.h"
 
 namespace kordela {
 
 std::string tableGrowthQuestion(MedicineSource source, int medicines, int medicineRows) {
-  const std::string count = std::to_string(medicines);
-  const char* const subject = source == MedicineSource::List ? " Lista ma " : " Plik Tavrin.Tbx ma ";
-  // Windows-1250: "mieści", "Powiększyć tabelę".
-  return subject + count +
-         " pozycji, a tabela mie\x9C"
-         "ci " +
-         std::to_string(medicineRows) + ". Powi\xEAkszy\xE6 tabel\xEA do " + count + " pozycji?";
+  const auto pattern = source == MedicineSource::List ? messages::kGrowListTable : messages::kGrowLoadedTable;
+  return fillIn(pattern, {std::to_string(medicines), std::to_string(medicineRows)});
 }
 
 bool offerTableGrowth(DrugTable& table, Prompter& prompter, MedicineSource source, int medicines) {

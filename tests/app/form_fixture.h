@@ -11,8 +11,8 @@
 #include "platform/errors.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
-#include "widgets/error_report.h"
-#include "widgets/flat_tool_button.h"
+#include "widgets/controls/flat_tool_button.h"
+#include "widgets/dialogs/error_report.h"
 
 namespace kordela::test {
 

@@ -8,8 +8,9 @@
 #include <map>
 
 #include "form_fixture.h"
-#include "widgets/labeled_edit.h"
-#include "widgets/string_grid.h"
+#include "platform/cp1250.h"
+#include "widgets/controls/labeled_edit.h"
+#include "widgets/grid/string_grid.h"
 
 namespace kordela::test {
 namespace {
@@ -18,8 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr int kMedicines = 4343;
 const std::string kLoadQuestion =
-    "offer: Plik Tavrin.Tbx ma 4343 pozycji, a tabela mie\x9C"
-    "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 4343 pozycji?";
+    "offer: Plik Tavrin.Tbx ma 4343 pozycji, a tabela mieści 2999. Powiększyć tabelę do 4343 pozycji?"_cp1250;
 
 // The values of medicine n: a section letter and number, a name, and a value in the last column.
 std::array<std::string, 14> medicine(int n) {
@@ -121,8 +121,7 @@ TEST_F(GrowthTest, YesShowsSearchesAndSavesEveryRecordWithoutWritingAnythingElse
 
 TEST_F(GrowthTest, AnImportLongerThanTheTableOffersToGrowIt) {
   const std::string question =
-      "offer: Lista ma 3100 pozycji, a tabela mie\x9C"
-      "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 3100 pozycji?";
+      "offer: Lista ma 3100 pozycji, a tabela mieści 2999. Powiększyć tabelę do 3100 pozycji?"_cp1250;
   const auto form = startWithRecords(0);
   chooseList(3100, "C");
 

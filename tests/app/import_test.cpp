@@ -6,8 +6,9 @@
 
 #include "form_fixture.h"
 #include "import/list_import.h"
+#include "platform/cp1250.h"
 #include "support/qstring_printer.h"
-#include "widgets/read_progress_dialog.h"
+#include "widgets/dialogs/read_progress_dialog.h"
 
 namespace kordela::test {
 namespace {
@@ -115,19 +116,18 @@ TEST_F(ImportTest, ALongImportThatGoesOnEndsAsAnyImport) {
 // "μ" and "≥", which Windows-1250 holds as "µ" and ">=".
 constexpr std::string_view kUtf8List = "1\tkaps. mi\xC4\x99kkie\t300 \xCE\xBCg\r\n2\t\xE2\x89\xA5 18 lat\r\n";
 const std::string kUtf8Question =
-    "offer: Lista jest zapisana w kodowaniu UTF-8. Zamieni\xE6 j\xB9 na Windows-1250, w kt\xF3rym program "
-    "przechowuje dane?";
+    "offer: Lista jest zapisana w kodowaniu UTF-8. Zamienić ją na Windows-1250, w którym program przechowuje dane?"_cp1250;
 
 TEST_F(ImportTest, AUtf8ListIsConvertedOnYesAndTheReplacedCharactersAreCounted) {
   user.chosenFile = dir.write("utf8.txt", kUtf8List);
   user.offerAnswers = {true};
   form->Button2Click();
   EXPECT_EQ(user.log,
-            (std::vector<std::string>{"choose file", kUtf8Question,
-                                      "message: Znak\xF3w bez odpowiednika w Windows-1250: 2 (zamienione na najbli\xBF"
-                                      "sze znaki lub ?)"}));
-  EXPECT_EQ(form->drugTable().cell(1, 1), "kaps. mi\xEAkkie");
-  EXPECT_EQ(form->drugTable().cell(2, 1), "300 \xB5g");
+            (std::vector<std::string>{
+                "choose file", kUtf8Question,
+                "message: Znaków bez odpowiednika w Windows-1250: 2 (zamienione na najbliższe znaki lub ?)"_cp1250}));
+  EXPECT_EQ(form->drugTable().cell(1, 1), "kaps. miękkie"_cp1250);
+  EXPECT_EQ(form->drugTable().cell(2, 1), "300 µg"_cp1250);
   EXPECT_EQ(form->drugTable().cell(1, 2), ">= 18 lat");
   EXPECT_EQ(form->drugTable().cell(0, 3), "old");
   EXPECT_EQ(form->Label8->text(), "..");
@@ -142,10 +142,10 @@ TEST_F(ImportTest, AUtf8ListIsTakenByteForByteOnNo) {
 }
 
 TEST_F(ImportTest, AWindows1250ListIsNotAskedAbout) {
-  user.chosenFile = dir.write("cp1250.txt", "1\tkaps. mi\xEAkkie\r\n");
+  user.chosenFile = dir.write("cp1250.txt", "1\tkaps. miękkie\r\n"_cp1250);
   form->Button2Click();
   EXPECT_EQ(user.log, (std::vector<std::string>{"choose file"}));
-  EXPECT_EQ(form->drugTable().cell(1, 1), "kaps. mi\xEAkkie");
+  EXPECT_EQ(form->drugTable().cell(1, 1), "kaps. miękkie"_cp1250);
 }
 
 // Telling the encoding counts toward the progress too: a stop while the list

@@ -10,9 +10,9 @@
 #include "lookup/description_list.h"
 #include "platform/errors.h"
 #include "support/qstring_printer.h"
-#include "widgets/detail_grid.h"
-#include "widgets/status_bar.h"
-#include "widgets/string_grid.h"
+#include "widgets/controls/status_bar.h"
+#include "widgets/grid/detail_grid.h"
+#include "widgets/grid/string_grid.h"
 
 namespace kordela::test {
 namespace {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "form_fixture.h"
+#include "platform/cp1250.h"
 #include "store/drug_record.h"
 
 namespace kordela::test {
@@ -57,8 +58,9 @@ TEST_F(FormTest, ALoadWhileAnotherProgramSavesShowsNoButtons) {
   ASSERT_EQ(::flock(folder, LOCK_EX), 0);
   form->SpeedButton3Click();  // waits out the save's lock
   ::close(folder);
-  EXPECT_EQ(user.log, (std::vector<std::string>{"message: Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3"
-                                                "buj za chwil\xEA"}));
+  EXPECT_EQ(
+      user.log,
+      (std::vector<std::string>{"message: Plik Tavrin.Tbx zapisuje teraz inny program - spróbuj za chwilę"_cp1250}));
   EXPECT_FALSE(shown(form->SButton_Wczytaj));
   EXPECT_FALSE(shown(form->SpeedButton5));
   EXPECT_FALSE(shown(form->SpeedButton6));

@@ -7,9 +7,10 @@
 #include <cstdio>
 
 #include "form_fixture.h"
-#include "widgets/labeled_edit.h"
-#include "widgets/string_grid.h"
-#include "widgets/up_down.h"
+#include "platform/cp1250.h"
+#include "widgets/controls/labeled_edit.h"
+#include "widgets/controls/up_down.h"
+#include "widgets/grid/string_grid.h"
 
 namespace kordela::test {
 namespace {
@@ -22,12 +23,8 @@ class SearchTest : public FormTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     DrugTable& table = form->drugTable();
     table.setRow(1, {"A1", "Acarbosum", "Adeksa"});
-    table.setRow(2, {"A2", "Abacavirum",
-                     "\xA3"
-                     "agodin"});  // Łagodin
-    table.setRow(3, {"B3", "abciximabum",
-                     "\xB3"
-                     "agodin"});  // łagodin
+    table.setRow(2, {"A2", "Abacavirum", "Łagodin"_cp1250});   // Łagodin
+    table.setRow(3, {"B3", "abciximabum", "łagodin"_cp1250});  // łagodin
     table.setRow(4, {"C4", "ABCDEF", "Metformax"});
     form->SpeedButton6Click();
   }

@@ -5,18 +5,20 @@
 #include <ostream>
 
 #include "form_fixture.h"
+#include "platform/cp1250.h"
 #include "support/error_text.h"
-#include "widgets/flat_tool_button.h"
-#include "widgets/status_bar.h"
-#include "widgets/string_grid.h"
+#include "widgets/controls/flat_tool_button.h"
+#include "widgets/controls/status_bar.h"
+#include "widgets/grid/string_grid.h"
 
 namespace kordela::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kNoTemp = "message: Brak pliku Temp.Tbx, utworz\xEA nowy";
-const std::string kNoRecordFile = "message: Brak pliku lek\xF3w refundowanych, wczytaj po raz 1-szy, funkcja serwis";
+const std::string kNoTemp = "message: Brak pliku Temp.Tbx, utworzę nowy"_cp1250;
+const std::string kNoRecordFile =
+    "message: Brak pliku leków refundowanych, wczytaj po raz 1-szy, funkcja serwis"_cp1250;
 
 struct StartCase {
   const char* name;

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "form_fixture.h"
-#include "widgets/detail_grid.h"
-#include "widgets/flat_tool_button.h"
+#include "widgets/controls/flat_tool_button.h"
+#include "widgets/grid/detail_grid.h"
 
 namespace kordela::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "form_fixture.h"
-#include "widgets/detail_grid.h"
+#include "widgets/grid/detail_grid.h"
 
 namespace kordela::test {
 namespace {

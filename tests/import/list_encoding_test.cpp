@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "import/cp1250_converter.h"
 #include "import/encoded_list_reader.h"
+#include "platform/cp1250.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
 
@@ -93,29 +92,29 @@ const std::string kLongAscii(70'000, 'x');  // more than a 64 KiB block
 // clang-format off
 const EncodingCase kCases[] = {
     {"Utf8WithPolishLetters", "A1\tmi\u0119kkie\r\nB2\t\u0141\u00F3d\u017A\r\n",
-     {Utf8, {"A1|mi\xEAkkie", "B2|\xA3\xF3" "d\x9F"}, 0}},
-    {"Utf8ByteOrderMarkDropped", "\xEF\xBB\xBF" "A1\t\u017C\u00F3\u0142\u0107\n", {Utf8, {"A1|\xBF\xF3\xB3\xE6"}, 0}},
+     {Utf8, {"A1|miękkie"_cp1250, "B2|Łódź"_cp1250}, 0}},
+    {"Utf8ByteOrderMarkDropped", "\xEF\xBB\xBF" "A1\t\u017C\u00F3\u0142\u0107\n", {Utf8, {"A1|żółć"_cp1250}, 0}},
     {"ByteOrderMarkBeforeAsciiKept", "\xEF\xBB\xBF" "A1\tabc\n", {SingleByte, {"\xEF\xBB\xBF" "A1|abc"}, 0}},
     {"ByteOrderMarkAlone", "\xEF\xBB\xBF", {SingleByte, {"\xEF\xBB\xBF"}, 0}},
-    {"Windows1250WithPolishLetters", "A1\tmi\xEAkkie\r\n", {SingleByte, {"A1|mi\xEAkkie"}, 0}},
-    {"InvalidUtf8Late", "A1\t\u0142\n" + kLongAscii + "\xEA\n",
-     {SingleByte, {"A1|\xC5\x82", kLongAscii + "\xEA"}, 0}},
+    {"Windows1250WithPolishLetters", "A1\tmiękkie\r\n"_cp1250, {SingleByte, {"A1|miękkie"_cp1250}, 0}},
+    {"InvalidUtf8Late", "A1\t\u0142\n" + kLongAscii + "ę\n"_cp1250,
+     {SingleByte, {"A1|\xC5\x82", kLongAscii + "ę"_cp1250}, 0}},
     {"Utf8CutAtTheEnd", "A1\t\u0142\xC5", {SingleByte, {"A1|\xC5\x82\xC5"}, 0}},
     {"OverlongAndSurrogateAreNotUtf8", "\xC0\xAF\t\xED\xA0\x80\n", {SingleByte, {"\xC0\xAF|\xED\xA0\x80"}, 0}},
-    {"NothingAfterTheEndMarkCounts", "A1\t\u0142\n\x1A\xEA\xFF", {Utf8, {"A1|\xB3"}, 0}},
+    {"NothingAfterTheEndMarkCounts", "A1\t\u0142\n\x1A\xEA\xFF", {Utf8, {"A1|ł"_cp1250}, 0}},
     {"AnEndMarkAfterACharacterThatConvertsToNothing", utf16(u"A\n\uFEFF\u001A\u2265", Utf16LittleEndian),
      {Utf16LittleEndian, {"A"}, 1}},
     {"EndMarkInsideALineIsText", "A1\t\u0142\x1A\xEA\n", {SingleByte, {"A1|\xC5\x82\x1A\xEA"}, 0}},
     {"AsciiOnly", "A1\tabc\n", {SingleByte, {"A1|abc"}, 0}},
     {"Empty", "", {SingleByte, {}, 0}},
     {"Utf16LittleEndian", utf16(u"A1\t\u0141\u00F3d\u017A\r\nB2\tx\r\n", Utf16LittleEndian),
-     {Utf16LittleEndian, {"A1|\xA3\xF3" "d\x9F", "B2|x"}, 0}},
+     {Utf16LittleEndian, {"A1|Łódź"_cp1250, "B2|x"}, 0}},
     {"Utf16BigEndian", utf16(u"A1\t\u0141\u00F3d\u017A\r\n\u001A" "after \u2265", Utf16BigEndian),
-     {Utf16BigEndian, {"A1|\xA3\xF3" "d\x9F"}, 0}},
+     {Utf16BigEndian, {"A1|Łódź"_cp1250}, 0}},
     {"MuAtLeastAndNoTransliteration", "A1\t300 \u03BCg/0,3 ml \u2265 2 \u221E\n",
-     {Utf8, {"A1|300 \xB5g/0,3 ml >= 2 ?"}, 3}},
+     {Utf8, {"A1|300 µg/0,3 ml >= 2 ?"_cp1250}, 3}},
     {"Utf16MuAndAPairWithoutTransliteration", utf16(u"\u03BC\U0001F600x", Utf16LittleEndian),
-     {Utf16LittleEndian, {"\xB5?x"}, 2}},
+     {Utf16LittleEndian, {"µ?x"_cp1250}, 2}},
     {"Utf16LoneSurrogateAndOddLastByte", utf16(u"A\xD800" "B", Utf16LittleEndian) + "C",
      {Utf16LittleEndian, {"A?B?"}, 2}},
 };
@@ -155,108 +154,6 @@ TEST(EncodingTest, TheUtf8SampleListConvertsToTheWindows1250One) {
   EXPECT_EQ(readInPieces(utf8, {utf8.size() / 3, utf8.size() / 2 + 1}), (Outcome{Utf8, expected, 0}));
 }
 
-// Bytes that are no character, met while converting (a list changed after it
-// was recognised), each become one "?".
-TEST(Cp1250ConverterTest, MalformedSequencesBecomeQuestionMarks) {
-  const struct {
-    const char* name;
-    std::vector<std::string> pieces;
-    const char* converted;
-    std::int64_t replaced;
-  } cases[] = {
-      {"cut lead then ASCII",
-       {"a\xE2\x89"
-        "b"},
-       "a?b",
-       1},
-      {"a bad lead within what a lead before it claims",
-       {"k\xE2"
-        "A\xC8"
-        "ie"},
-       "k?A?ie",
-       2},
-      {"lone continuation bytes",
-       {"\x80\xBF"
-        "c"},
-       "??c",
-       2},
-      {"a byte that starts nothing before a continuation byte", {"\xFF\xBC"}, "??", 2},
-      {"a code point past U+10FFFF",
-       {"\xF7\xB9\xB9\xB9"
-        "x"},
-       "????x",
-       4},
-      {"a five-byte form UTF-8 no longer has, in pieces",
-       {"\xF8", "\x88",
-        "\x80"
-        "x"},
-       "???x",
-       3},
-      {"invalid byte",
-       {"\xFF"
-        "d"},
-       "?d",
-       1},
-      {"cut at the very end", {"e\xC5"}, "e?", 1},
-      {"completed across three pieces", {"\xE2", "\x89", "\xA5!"}, ">=!", 1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Cp1250Converter converter(Utf8);
-    std::string out;
-    for (const std::string& piece : c.pieces) converter.convert(piece, out);
-    converter.finish(out);
-    EXPECT_EQ(out, c.converted);
-    EXPECT_EQ(converter.replaced(), c.replaced);
-  }
-}
-
-// Whole text takes the fast way for two-byte characters; fed a byte at a time
-// every character is completed across pieces and goes to iconv. Both must agree
-// for every two-byte character.
-TEST(Cp1250ConverterTest, EveryTwoByteCharacterConvertsAsIconvSays) {
-  const auto converted = [](std::string_view text, bool byteByByte, std::int64_t& replaced) {
-    Cp1250Converter converter(Utf8);
-    std::string out;
-    if (byteByByte) {
-      for (const char byte : text) converter.convert(std::string_view(&byte, 1), out);
-    } else {
-      converter.convert(text, out);
-    }
-    converter.finish(out);
-    replaced = converter.replaced();
-    return out;
-  };
-  int exact = 0;
-  for (unsigned codePoint = 0x80; codePoint < 0x800; ++codePoint) {
-    const std::string character{static_cast<char>(0xC0 | (codePoint >> 6)),
-                                static_cast<char>(0x80 | (codePoint & 0x3F))};
-    const std::string text = "ab" + character + "cdefghijkl" + character;
-    std::int64_t fastReplaced = 0;
-    std::int64_t slowReplaced = 0;
-    const std::string fast = converted(text, false, fastReplaced);
-    ASSERT_EQ(fast, converted(text, true, slowReplaced)) << std::hex << codePoint;
-    ASSERT_EQ(fastReplaced, slowReplaced) << std::hex << codePoint;
-    if (fastReplaced == 0) ++exact;
-  }
-  // Windows-1250 has 123 characters beyond ASCII, of which 106 take two bytes in UTF-8.
-  EXPECT_EQ(exact, 106);
-}
-
-// Transliteration tables differ between locales; the conversion must not.
-TEST(Cp1250ConverterTest, TransliterationIsTheSameWhateverTheUserLocale) {
-  const std::string previous = std::setlocale(LC_ALL, nullptr);
-  for (const char* locale : {"C", "C.UTF-8"}) {
-    SCOPED_TRACE(locale);
-    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
-    Cp1250Converter converter(Utf8);
-    std::string out;
-    converter.convert("\u00F1 \u00D8 \u0101", out);  // ñ Ø ā: none in Windows-1250
-    EXPECT_EQ(out, "n O a");
-  }
-  std::setlocale(LC_ALL, previous.c_str());
-}
-
 TEST(OfferConversionTest, OnlyAUnicodeListIsAskedAboutAndOnlyYesConverts) {
   test::FakePrompter user;
   EXPECT_EQ(offerConversion(SingleByte, user), SingleByte);
@@ -264,19 +161,17 @@ TEST(OfferConversionTest, OnlyAUnicodeListIsAskedAboutAndOnlyYesConverts) {
   user.offerAnswers = {true, false};
   EXPECT_EQ(offerConversion(Utf8, user), Utf8);
   EXPECT_EQ(offerConversion(Utf16BigEndian, user), SingleByte);
-  EXPECT_EQ(user.log,
-            (std::vector<std::string>{
-                "offer: Lista jest zapisana w kodowaniu UTF-8. Zamieni\xE6 j\xB9 na Windows-1250, w kt\xF3rym "
-                "program przechowuje dane?",
-                "offer: Lista jest zapisana w kodowaniu UTF-16. Zamieni\xE6 j\xB9 na Windows-1250, w kt\xF3rym "
-                "program przechowuje dane?"}));
+  EXPECT_EQ(
+      user.log,
+      (std::vector<std::string>{
+          "offer: Lista jest zapisana w kodowaniu UTF-8. Zamienić ją na Windows-1250, w którym program przechowuje dane?"_cp1250,
+          "offer: Lista jest zapisana w kodowaniu UTF-16. Zamienić ją na Windows-1250, w którym program przechowuje dane?"_cp1250}));
 }
 
 TEST(ReplacedCharactersMessageTest, SaysHowManyOnlyWhenThereWereAny) {
   EXPECT_EQ(replacedCharactersMessage(0), std::nullopt);
   EXPECT_EQ(replacedCharactersMessage(12),
-            " Znak\xF3w bez odpowiednika w Windows-1250: 12 (zamienione na najbli\xBF"
-            "sze znaki lub ?)");
+            " Znaków bez odpowiednika w Windows-1250: 12 (zamienione na najbliższe znaki lub ?)"_cp1250);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "platform/sys_calls.h"
 #include "store/drug_table.h"
@@ -144,8 +145,8 @@ TEST_F(ListImportTest, AUtf8ListIsRecognisedThenReadConverted) {
   import.commit(table);
   EXPECT_EQ(import.lineCount(), 5'001);
   EXPECT_EQ(import.replacedCharacters(), 5'001);  // every "μ" becomes "µ", and "≥" becomes ">="
-  EXPECT_EQ(table.cell(1, 5'000), "mi\xEAkkie");
-  EXPECT_EQ(table.cell(2, 5'000), "300 \xB5g");
+  EXPECT_EQ(table.cell(1, 5'000), "miękkie"_cp1250);
+  EXPECT_EQ(table.cell(2, 5'000), "300 µg"_cp1250);
   EXPECT_EQ(table.cell(0, 5'001), ">= 18 lat");
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/cp1250.h"
 #include "platform/text.h"
 #include "store/drug_table.h"
 
@@ -16,10 +17,22 @@ TEST(MatchesSearchText, FollowsTheMatchingRule) {
     const char* text;
     bool matches;
   } cases[] = {
-      {"ABx", "ab", true},     {"Abx", "ab", true},     {"aBx", "ab", true},     {"abx", "AB", true},
-      {"ab", "ab", true},      {"ab", "a", true},       {"ba", "ab", false},     {"ab", "abc", false},
-      {"", "", true},          {"x", "", true},         {"", "a", false},        {"[", "{", false},
-      {"@", "`", false},       {"\xB3", "\xA3", false}, {"\xA3", "\xB3", false}, {"\xB3\xF3", "\xB3", true},
+      {"ABx", "ab", true},
+      {"Abx", "ab", true},
+      {"aBx", "ab", true},
+      {"abx", "AB", true},
+      {"ab", "ab", true},
+      {"ab", "a", true},
+      {"ba", "ab", false},
+      {"ab", "abc", false},
+      {"", "", true},
+      {"x", "", true},
+      {"", "a", false},
+      {"[", "{", false},
+      {"@", "`", false},
+      {"ł"_cp1250, "Ł"_cp1250, false},
+      {"Ł"_cp1250, "ł"_cp1250, false},
+      {"łó"_cp1250, "ł"_cp1250, true},
       {"\xE1", "\xC1", false},
   };
   for (const auto& c : cases) {
@@ -67,30 +80,8 @@ TEST(FindFirstMatch, ScansRowsOneToTheLastForTheFirstMatch) {
       {"last medicine row is searched", {{13, 2999, "koniec"}, {0, 2999, "A"}}, 13, "KON", 2999, "A"},
       {"rows past the table are not searched", {{1, 3000, "ab"}, {0, 3000, "A"}}, 1, "ab", 0, ""},
       {"other columns do not count", {{2, 1, "ab"}, {0, 1, "A"}}, 1, "ab", 0, ""},
-      {"small l with stroke",
-       {{1, 1,
-         "\xA3\xF3"
-         "d\x9F"},
-        {1, 2,
-         "\xB3\xF3"
-         "d\x9F"},
-        {0, 2, "B"}},
-       1,
-       "\xB3",
-       2,
-       "B"},
-      {"capital L with stroke",
-       {{1, 1,
-         "\xB3\xF3"
-         "d\x9F"},
-        {1, 2,
-         "\xA3\xF3"
-         "d\x9F"},
-        {0, 2, "A"}},
-       1,
-       "\xA3",
-       2,
-       "A"},
+      {"small l with stroke", {{1, 1, "Łódź"_cp1250}, {1, 2, "łódź"_cp1250}, {0, 2, "B"}}, 1, "ł"_cp1250, 2, "B"},
+      {"capital L with stroke", {{1, 1, "łódź"_cp1250}, {1, 2, "Łódź"_cp1250}, {0, 2, "A"}}, 1, "Ł"_cp1250, 2, "A"},
   };
   for (const ScanCase& c : cases) {
     SCOPED_TRACE(c.name);

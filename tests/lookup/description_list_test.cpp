@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "lookup_fixtures.h"
+#include "platform/cp1250.h"
 #include "platform/errors.h"
 
 namespace kordela {
@@ -37,7 +38,7 @@ TEST(CutIntoLines, FollowsTheLineEndRules) {
       {"NUL ends the text", "a\nb\0c\nd"s, {"a", "b"}},
       {"NUL after a line end", "a\n\0b"s, {"a"}},
       {"NUL first", "\0a\nb"s, {}},
-      {"bytes kept as they stand", "  \xB3\xA3\t x \n", {"  \xB3\xA3\t x "}},
+      {"bytes kept as they stand", "  łŁ\t x \n"_cp1250, {"  łŁ\t x "_cp1250}},
       {"repeated lines kept", "x\nx\n", {"x", "x"}},
   };
   for (const CutCase& c : cases) {
@@ -79,13 +80,13 @@ class DescriptionFile : public ::testing::Test {
 };
 
 TEST_F(DescriptionFile, LoadsTheLinesOfTheFileInTheCurrentDirectory) {
-  write("LekTytul.Tbx", "Nazwa\r\n\r\nDawka \xB3\r\nOstatni");
+  write("LekTytul.Tbx", "Nazwa\r\n\r\nDawka ł\r\nOstatni"_cp1250);
   DescriptionList list;
   list.loadFromFile("LekTytul.Tbx");
   ASSERT_EQ(list.count(), 4);
   EXPECT_EQ(list.at(0), "Nazwa");
   EXPECT_EQ(list.at(1), "");
-  EXPECT_EQ(list.at(2), "Dawka \xB3");
+  EXPECT_EQ(list.at(2), "Dawka ł"_cp1250);
   EXPECT_EQ(list.at(3), "Ostatni");
 }
 

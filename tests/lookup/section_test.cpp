@@ -4,6 +4,7 @@
 
 #include "lookup/description_list.h"
 #include "lookup_fixtures.h"
+#include "platform/cp1250.h"
 
 namespace kordela {
 namespace {
@@ -15,9 +16,7 @@ using test::numberedLines;
 TEST(SectionLetter, IsTheFirstByteOfTheValueOrEmpty) {
   EXPECT_EQ(sectionLetterOf("B12 tabl."), "B");
   EXPECT_EQ(sectionLetterOf(" A"), " ");
-  EXPECT_EQ(sectionLetterOf("\xA3\xF3"
-                            "dz"),
-            "\xA3");
+  EXPECT_EQ(sectionLetterOf("Łódz"_cp1250), "Ł"_cp1250);
   EXPECT_EQ(sectionLetterOf(""), "");
 }
 

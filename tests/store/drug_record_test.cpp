@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/cp1250.h"
 #include "store/drug_table.h"
 
 namespace kordela {
@@ -41,7 +42,7 @@ TEST(TDrugRecord, LayoutMatchesTheFileFormat) {
                                            "",
                                            "30%",
                                            "5,47",
-                                           "\xB3"};
+                                           "ł"_cp1250};
   for (int c = 0; c < 14; ++c) table.setCell(c, 1, values[c]);
   TDrugRecord record;
   encodeRow(table, 1, record);

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "record_fixtures.h"
 #include "store/drug_record.h"
@@ -34,15 +35,12 @@ using test::recordOf;
 using test::savedBytes;
 using test::writeFile;
 
-const std::string kNoTemp = "message: Brak pliku Temp.Tbx, utworz\xEA nowy";
-const std::string kNoRecordFile = "message: Brak pliku lek\xF3w refundowanych, wczytaj po raz 1-szy, funkcja serwis";
-const std::string kFirstSave = "message: Plik lek\xF3w zapisujemy po raz 1-szy";
-const std::string kFolderBusy =
-    "message: Plik Tavrin.Tbx zapisuje teraz inny program - spr\xF3"
-    "buj za chwil\xEA";
-const std::string kQuestion =
-    "confirm:UWAGA! je\xBF"
-    "eli mam zapisac tabele do pliku, kliknij Ok";
+const std::string kNoTemp = "message: Brak pliku Temp.Tbx, utworzę nowy"_cp1250;
+const std::string kNoRecordFile =
+    "message: Brak pliku leków refundowanych, wczytaj po raz 1-szy, funkcja serwis"_cp1250;
+const std::string kFirstSave = "message: Plik leków zapisujemy po raz 1-szy"_cp1250;
+const std::string kFolderBusy = "message: Plik Tavrin.Tbx zapisuje teraz inny program - spróbuj za chwilę"_cp1250;
+const std::string kQuestion = "confirm:UWAGA! jeżeli mam zapisac tabele do pliku, kliknij Ok"_cp1250;
 
 struct stat statOf(const fs::path& path) {
   struct stat info {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp1250.h"
 #include "store/drug_table.h"
 #include "support/fake_prompter.h"
 
@@ -10,11 +11,9 @@ namespace {
 
 TEST(TableGrowthTest, QuestionsNameTheCountsInDecimal) {
   EXPECT_EQ(tableGrowthQuestion(MedicineSource::List, 4343, 2999),
-            " Lista ma 4343 pozycji, a tabela mie\x9C"
-            "ci 2999. Powi\xEAkszy\xE6 tabel\xEA do 4343 pozycji?");
+            " Lista ma 4343 pozycji, a tabela mieści 2999. Powiększyć tabelę do 4343 pozycji?"_cp1250);
   EXPECT_EQ(tableGrowthQuestion(MedicineSource::RecordFile, 12000, 4343),
-            " Plik Tavrin.Tbx ma 12000 pozycji, a tabela mie\x9C"
-            "ci 4343. Powi\xEAkszy\xE6 tabel\xEA do 12000 pozycji?");
+            " Plik Tavrin.Tbx ma 12000 pozycji, a tabela mieści 4343. Powiększyć tabelę do 12000 pozycji?"_cp1250);
 }
 
 TEST(TableGrowthTest, AskedOnlyForMoreMedicinesThanRowsAndOnlyYesGrows) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "widgets/error_report.h"
+#include "widgets/dialogs/error_report.h"
 
 // One application object for all widget tests: the program's own, so that
 // its event handling is what the tests see.

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QTableView>
+#include <optional>
+
+#include "store/grid_options.h"
+#include "widgets/grid/drug_table_model.h"
+
+namespace kordela {
+
+class FixedCellHeader;
+class FixedCorner;
+
+// The drug table's grid. Table row 0 is the header row and column 0 the fixed
+// column (each medicine's first value); both stay in place while the medicine
+// rows scroll. No cell can ever be edited. The grid follows the option set of
+// the table: whole-row selection, range selection by Shift and the movement
+// keys, column sizing, thumb tracking, and what a drag with the left button does.
+//
+// Grid coordinates are pixels from the top-left corner of the grid's client
+// area, inside its border, where the fixed cell (0, 0) begins.
+class StringGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit StringGrid(DrugTable& table, QWidget* parent = nullptr);
+
+  DrugTableModel& tableModel() const { return *model_; }
+
+  // (column, row) of the cell under a point in grid coordinates, fixed cells
+  // included; (-1, -1) left of or above the client area, right of the last
+  // column or below the last row.
+  QPoint cellAt(QPoint gridPoint) const;
+
+  // Makes exactly this rectangle of table cells the selection, the current
+  // cell at its bottom-right corner, without scrolling. Fixed cells inside it
+  // are drawn in the selection colours too.
+  void selectRows(int left, int top, int right, int bottom);
+
+  // Scrolls so that the row is the first medicine row in view.
+  void setTopRow(int row);
+  int topRow() const;
+
+ signals:
+  // After the grid's own handling of a press (any button, double clicks
+  // included) or a release anywhere on the grid, in grid coordinates. A left
+  // press that starts sizing a column is not passed on; its release is.
+  void mousePressed(QPoint gridPoint);
+  void mouseReleased(QPoint gridPoint);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  void keyboardSearch(const QString& search) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+  void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+ private:
+  void applyLayout();
+  void applyOptions(GridOptions options);
+  bool editingOn() const;
+  QItemSelectionModel::SelectionFlags rowsFlag() const;
+  QPoint toGrid(const QWidget* source, QPoint position) const;
+  void passOnMouseEvents(FixedCellHeader* header);
+  void setFixedColumnWidth(int width);
+  void highlightFixedCells(int left, int top, int right, int bottom);
+  void clearFixedHighlight();
+  void keepFirstCellsWhole();
+  void scrollTowardsPointer();
+  int lastFullyVisibleRow() const;
+
+  DrugTableModel* model_;
+  FixedCellHeader* headerRow_;
+  FixedCellHeader* fixedColumn_;
+  FixedCorner* corner_;
+  std::optional<GridOptions> options_;
+  QBasicTimer dragScroll_;  // runs while the left button drags the current row
+  QPoint dragPosition_;     // the pointer in the viewport during that drag
+  bool selectingInCode_ = false;
+};
+
+}  // namespace kordela
