@@ -12,6 +12,11 @@ packages=(
   qt6-translations-l10n xdg-utils
   fonts-dejavu-core fonts-liberation
   appstream desktop-file-utils dpkg-dev file
+  # The Windows build: MinGW-w64, the host tools of the same Qt for cross-building Qt from its source package
+  # (perl runs its header generator, xz-utils unpacks it), Wine with its fonts for the tests, NSIS for the setup.
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+  qt6-base-dev-tools perl xz-utils
+  wine wine64 fonts-wine nsis
 )
 
 missing=()
