@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prompter.h"
+#include "store/prompter.h"
 #include "store/record_store.h"
 
 // Answers Yes to every question and shows nothing: the benchmarks measure the work, not the prompts.

@@ -13,7 +13,7 @@
 #include "lookup/detail_rows.h"
 #include "lookup/section.h"
 #include "platform/date_time.h"
-#include "platform/prompter.h"
+#include "store/prompter.h"
 #include "store/table_growth.h"
 #include "widgets/controls/flat_tool_button.h"
 #include "widgets/controls/labeled_edit.h"

@@ -5,8 +5,8 @@
 #include "import/ascii_run.h"
 #include "import/messages.h"
 #include "import/utf8_lead.h"
-#include "platform/prompter.h"
 #include "platform/text.h"
+#include "store/prompter.h"
 
 namespace kordela {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "platform/errors.h"
 #include "platform/folder_lock.h"
-#include "platform/prompter.h"
 #include "store/drug_record.h"
 #include "store/drug_table.h"
 #include "store/messages.h"
+#include "store/prompter.h"
 
 namespace kordela {
 namespace {

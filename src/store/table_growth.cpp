@@ -1,9 +1,9 @@
 #include "store/table_growth.h"
 
-#include "platform/prompter.h"
 #include "platform/text.h"
 #include "store/drug_table.h"
 #include "store/messages.h"
+#include "store/prompter.h"
 
 namespace kordela {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prompter.h"
+#include "store/prompter.h"
 #include "store/record_store.h"
 
 namespace kordela::test {

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "platform/prompter.h"
+#include "store/prompter.h"
 
 class QWidget;
 

@@ -6,8 +6,10 @@
 
 namespace kordela {
 
-// What the core asks of the user. Texts are in the program's single-byte
-// code page; the window converts them for display. Tests answer them.
+// What the core asks of the user. The store is the lowest layer that asks
+// (the start-up's messages, the load's, the offer to grow the table); the
+// import asks through it too. Texts are in the program's single-byte code
+// page; the window converts them for display. Tests answer them.
 class Prompter {
  public:
   virtual ~Prompter() = default;
