@@ -82,7 +82,9 @@ void TTavrinForm::SpeedButton3Click() {
   showEditButtons();
 }
 
-void TTavrinForm::SButton_WczytajClick() { store_.save(table_, prompter_, *this); }
+void TTavrinForm::SButton_WczytajClick() {
+  if (store_.save(table_, prompter_, *this)) StringGrid1->setOptions(kSavedOptions);
+}
 
 void TTavrinForm::SpeedButton4Click() {
   if (shown(Panel4)) {
@@ -204,7 +206,7 @@ void TTavrinForm::showDetailValues(int row) {
 }
 
 void TTavrinForm::showSearchHit(int row) {
-  table_.setOptions(kBrowseOptions);
+  StringGrid1->setOptions(kBrowseOptions);
   Label5->setText(QString::number(row));
   StringGrid1->selectRows(0, row, DrugTable::kColumns - 1, row);
   StringGrid1->setTopRow(row);

@@ -75,10 +75,4 @@ void DrugTable::takeRows(int firstRow, std::vector<PackedRow>&& rows) {
   if (observer_ && firstRow < rowCount_) observer_->rowsChanged(firstRow, std::min(lastRow, rowCount_ - 1));
 }
 
-void DrugTable::setOptions(GridOptions options) {
-  if (options == options_) return;
-  options_ = options;
-  if (observer_) observer_->optionsChanged(options_);
-}
-
 }  // namespace kordela

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "store/grid_options.h"
 #include "store/packed_row.h"
 
 namespace kordela {
@@ -25,13 +24,11 @@ class DrugTable {
   static constexpr int kColumns = 14;
   static constexpr int kRows = 3000;
 
-  // Called after every change of a cell in view (column < 14, row < 3000),
-  // and after every change of the option set.
+  // Called after every change of a cell in view (column < 14, row < 3000).
   struct Observer {
     virtual ~Observer() = default;
     virtual void cellChanged(int column, int row) = 0;
     virtual void rowsChanged(int firstRow, int lastRow) = 0;
-    virtual void optionsChanged(GridOptions options) = 0;
   };
 
   DrugTable();
@@ -55,10 +52,6 @@ class DrugTable {
   // freeing each replaced row as it goes; later rows and the row count stay.
   void takeRows(int firstRow, std::vector<PackedRow>&& rows);
 
-  GridOptions options() const noexcept { return options_; }
-  // Setting the set already in force changes nothing.
-  void setOptions(GridOptions options);
-
   void setObserver(Observer* observer) noexcept { observer_ = observer; }
 
  private:
@@ -70,7 +63,6 @@ class DrugTable {
   int rowCount_ = 5;
   std::vector<PackedRow> rows_;
   std::map<std::pair<int, int>, std::string> beyondColumns_;  // (row, column) for columns >= 14
-  GridOptions options_ = kBrowseOptions;
   Observer* observer_ = nullptr;
 };
 

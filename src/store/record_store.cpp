@@ -264,7 +264,6 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
   }
 
   screen.setBusy(false);
-  table.setOptions(kSavedOptions);
   return true;
 }
 

@@ -91,11 +91,11 @@ TEST_F(SearchTest, TheSpinnerChoosesTheColumnForTheNextChangeOnly) {
 }
 
 TEST_F(SearchTest, AHitBringsTheBrowseOptionsBack) {
-  form->drugTable().setOptions(kSavedOptions);
+  form->StringGrid1->setOptions(kSavedOptions);
   type("x");
-  EXPECT_EQ(form->drugTable().options(), kSavedOptions);
+  EXPECT_EQ(form->StringGrid1->options(), kSavedOptions);
   form->LabeledEdit1->setText("a");
-  EXPECT_EQ(form->drugTable().options(), kBrowseOptions);
+  EXPECT_EQ(form->StringGrid1->options(), kBrowseOptions);
 }
 
 TEST_F(SearchTest, AClickIntoTheEditEmptiesTheTextAndTheRowNumber) {
@@ -143,9 +143,9 @@ TEST_F(SearchTest, EnterAndF3GoToTheNextMatchShiftF3ToThePreviousWrappingRound) 
 
   form->LabeledEdit1->setText("abci");  // row 3 alone
   EXPECT_EQ(form->Label5->text(), "3");
-  form->drugTable().setOptions(kSavedOptions);
+  form->StringGrid1->setOptions(kSavedOptions);
   EXPECT_EQ(press(Qt::Key_Enter), "3");  // the row shown is hit again, as a hit does
-  EXPECT_EQ(form->drugTable().options(), kBrowseOptions);
+  EXPECT_EQ(form->StringGrid1->options(), kBrowseOptions);
 }
 
 // Typing a ten-letter name into a full table: every keystroke scans and

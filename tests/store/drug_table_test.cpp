@@ -19,7 +19,6 @@ struct RecordingObserver : DrugTable::Observer {
   void rowsChanged(int first, int last) override {
     events.push_back("rows " + std::to_string(first) + "-" + std::to_string(last));
   }
-  void optionsChanged(GridOptions options) override { events.push_back("options " + std::to_string(options.bits())); }
 };
 
 class DrugTableTest : public ::testing::Test {
@@ -148,26 +147,6 @@ TEST_F(DrugTableTest, TakenRowsReplaceTheirRowsAndKeepTheRest) {
   EXPECT_EQ(table.cell(0, 3005), "");
   EXPECT_EQ(table.rowCount(), 3000);
   EXPECT_EQ(observer.events, (std::vector<std::string>{"rows 1-2999"})) << "only rows in view are reported";
-}
-
-TEST_F(DrugTableTest, OptionSetsAndTheirMembers) {
-  EXPECT_EQ(kBrowseOptions.bits(), 5279);
-  EXPECT_EQ(kSavedOptions.bits(), 22703);
-  EXPECT_TRUE(kBrowseOptions.has(GridOption::goRangeSelect));
-  EXPECT_TRUE(kBrowseOptions.has(GridOption::goEditing));
-  EXPECT_FALSE(kBrowseOptions.has(GridOption::goThumbTracking));
-  EXPECT_FALSE(kSavedOptions.has(GridOption::goRangeSelect));
-  EXPECT_TRUE(kSavedOptions.has(GridOption::goTabs));
-  EXPECT_TRUE(kSavedOptions.has(GridOption::goThumbTracking));
-  EXPECT_EQ(kBrowseOptions.without(GridOption::goEditing).with(GridOption::goEditing), kBrowseOptions);
-
-  RecordingObserver observer;
-  table.setObserver(&observer);
-  EXPECT_EQ(table.options(), kBrowseOptions);
-  table.setOptions(kBrowseOptions);  // already in force: nothing happens
-  table.setOptions(kSavedOptions);
-  table.setOptions(kSavedOptions);
-  EXPECT_EQ(observer.events, (std::vector<std::string>{"options 22703"}));
 }
 
 }  // namespace

@@ -103,7 +103,6 @@ TEST_F(RecordStoreTest, SaveThenLoadAfterARestartBringsTheTableBack) {
   user.log.clear();
   EXPECT_TRUE(store->save(table, user, user));
   EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, "busy", "idle"}));
-  EXPECT_EQ(table.options(), kSavedOptions);
 
   EXPECT_EQ(fs::file_size("Tavrin.Tbx"), kSavedSize);
   EXPECT_EQ(readFile("Tavrin.Tbx"), readFile("Temp.Tbx"));
@@ -170,7 +169,6 @@ TEST_F(RecordStoreTest, AnsweringNoChangesNothing) {
   EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion}));
   EXPECT_EQ(readFile("Temp.Tbx"), "temp");
   EXPECT_EQ(readFile("Tavrin.Tbx"), recordOf("A1"));
-  EXPECT_EQ(table.options(), kBrowseOptions);
 }
 
 TEST_F(RecordStoreTest, SaveWithoutARecordFileSaysItIsTheFirstSave) {
@@ -286,7 +284,6 @@ TEST_F(RecordStoreTest, WhileAnotherProgramSavesNothingIsTouched) {
   EXPECT_EQ(readFile("Temp.Tbx"), "temp");
   EXPECT_EQ(readFile("Tavrin.Tbx"), recordOf("A1"));
   EXPECT_EQ(table.cell(0, 1), "C1");
-  EXPECT_EQ(table.options(), kBrowseOptions);
 
   // Another program's load shares the lock with a load, not with a save.
   user.log.clear();

@@ -48,8 +48,6 @@ void DrugTableModel::cellChanged(int /*column*/, int row) { markDirty(row, row);
 
 void DrugTableModel::rowsChanged(int firstRow, int lastRow) { markDirty(firstRow, lastRow); }
 
-void DrugTableModel::optionsChanged(GridOptions options) { emit gridOptionsChanged(options); }
-
 // Called for every written cell, so it only widens a range; the one queued
 // call publishes the whole batch.
 void DrugTableModel::markDirty(int firstRow, int lastRow) {

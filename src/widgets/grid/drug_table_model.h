@@ -3,7 +3,6 @@
 #include <QAbstractTableModel>
 
 #include "store/drug_table.h"
-#include "store/grid_options.h"
 
 namespace kordela {
 
@@ -36,13 +35,9 @@ class DrugTableModel : public QAbstractTableModel, private DrugTable::Observer {
   // changed rows. Runs by itself once the event loop gets control.
   void publishChanges();
 
- signals:
-  void gridOptionsChanged(GridOptions options);
-
  private:
   void cellChanged(int column, int row) override;
   void rowsChanged(int firstRow, int lastRow) override;
-  void optionsChanged(GridOptions options) override;
 
   void markDirty(int firstRow, int lastRow);
   void publishShape();

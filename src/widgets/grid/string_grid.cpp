@@ -80,8 +80,7 @@ StringGrid::StringGrid(DrugTable& table, QWidget* parent)
     if (orientation == Qt::Horizontal) corner_->setText(model_->cellText(0, 0));
   });
 
-  connect(model_, &DrugTableModel::gridOptionsChanged, this, &StringGrid::applyOptions);
-  applyOptions(table.options());
+  applyOptions();
 
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!selectingInCode_) clearFixedHighlight();
@@ -105,20 +104,24 @@ void StringGrid::passOnMouseEvents(FixedCellHeader* header) {
           [this, header](QPoint position) { emit mouseReleased(toGrid(header->viewport(), position)); });
 }
 
-// Whole-row selection, which both option sets have, keeps the editor shut
-// and leaves Tab to the window; editing then only decides what a drag does.
-void StringGrid::applyOptions(GridOptions options) {
+void StringGrid::setOptions(GridOptions options) {
   if (options_ == options) return;
   options_ = options;
-  const bool rowSelect = options.has(GridOption::goRowSelect);
+  applyOptions();
+}
+
+// Whole-row selection, which both option sets have, keeps the editor shut
+// and leaves Tab to the window; editing then only decides what a drag does.
+void StringGrid::applyOptions() {
+  const bool rowSelect = options_.has(GridOption::goRowSelect);
   setSelectionBehavior(rowSelect ? SelectRows : SelectItems);
-  setSelectionMode(options.has(GridOption::goRangeSelect) ? ExtendedSelection : SingleSelection);
-  setTabKeyNavigation(options.has(GridOption::goTabs) && !rowSelect);
+  setSelectionMode(options_.has(GridOption::goRangeSelect) ? ExtendedSelection : SingleSelection);
+  setTabKeyNavigation(options_.has(GridOption::goTabs) && !rowSelect);
   const auto sizing = [](bool on) { return on ? QHeaderView::Interactive : QHeaderView::Fixed; };
-  headerRow_->setSectionResizeMode(sizing(options.has(GridOption::goColSizing)));
-  corner_->setResizable(options.has(GridOption::goColSizing));
-  fixedColumn_->setSectionResizeMode(sizing(options.has(GridOption::goRowSizing)));
-  const bool tracking = options.has(GridOption::goThumbTracking);
+  headerRow_->setSectionResizeMode(sizing(options_.has(GridOption::goColSizing)));
+  corner_->setResizable(options_.has(GridOption::goColSizing));
+  fixedColumn_->setSectionResizeMode(sizing(options_.has(GridOption::goRowSizing)));
+  const bool tracking = options_.has(GridOption::goThumbTracking);
   verticalScrollBar()->setTracking(tracking);
   horizontalScrollBar()->setTracking(tracking);
   if (selectionMode() == SingleSelection && currentIndex().isValid())
@@ -126,7 +129,7 @@ void StringGrid::applyOptions(GridOptions options) {
   viewport()->update();
 }
 
-bool StringGrid::editingOn() const { return options_ && options_->has(GridOption::goEditing); }
+bool StringGrid::editingOn() const { return options_.has(GridOption::goEditing); }
 
 QItemSelectionModel::SelectionFlags StringGrid::rowsFlag() const {
   return selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;

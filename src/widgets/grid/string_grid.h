@@ -2,10 +2,9 @@
 
 #include <QBasicTimer>
 #include <QTableView>
-#include <optional>
 
-#include "store/grid_options.h"
 #include "widgets/grid/drug_table_model.h"
+#include "widgets/grid/grid_options.h"
 
 namespace kordela {
 
@@ -14,9 +13,10 @@ class FixedCorner;
 
 // The drug table's grid. Table row 0 is the header row and column 0 the fixed
 // column (each medicine's first value); both stay in place while the medicine
-// rows scroll. No cell can ever be edited. The grid follows the option set of
-// the table: whole-row selection, range selection by Shift and the movement
-// keys, column sizing, thumb tracking, and what a drag with the left button does.
+// rows scroll. No cell can ever be edited. The option set in force decides
+// whole-row selection, range selection by Shift and the movement keys, column
+// sizing, thumb tracking, and what a drag with the left button does; a new
+// grid has the browse options.
 //
 // Grid coordinates are pixels from the top-left corner of the grid's client
 // area, inside its border, where the fixed cell (0, 0) begins.
@@ -27,6 +27,10 @@ class StringGrid : public QTableView {
   explicit StringGrid(DrugTable& table, QWidget* parent = nullptr);
 
   DrugTableModel& tableModel() const { return *model_; }
+
+  GridOptions options() const noexcept { return options_; }
+  // Setting the set already in force changes nothing.
+  void setOptions(GridOptions options);
 
   // (column, row) of the cell under a point in grid coordinates, fixed cells
   // included; (-1, -1) left of or above the client area, right of the last
@@ -65,7 +69,7 @@ class StringGrid : public QTableView {
 
  private:
   void applyLayout();
-  void applyOptions(GridOptions options);
+  void applyOptions();
   bool editingOn() const;
   QItemSelectionModel::SelectionFlags rowsFlag() const;
   QPoint toGrid(const QWidget* source, QPoint position) const;
@@ -81,7 +85,7 @@ class StringGrid : public QTableView {
   FixedCellHeader* headerRow_;
   FixedCellHeader* fixedColumn_;
   FixedCorner* corner_;
-  std::optional<GridOptions> options_;
+  GridOptions options_ = kBrowseOptions;
   QBasicTimer dragScroll_;  // runs while the left button drags the current row
   QPoint dragPosition_;     // the pointer in the viewport during that drag
   bool selectingInCode_ = false;

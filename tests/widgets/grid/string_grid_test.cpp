@@ -239,7 +239,7 @@ TEST_F(StringGridTest, AnImportIsPublishedOnceAfterItsBatch) {
 class BothOptionSets : public StringGridTest, public ::testing::WithParamInterface<GridOptions> {
  protected:
   BothOptionSets() {
-    table.setOptions(GetParam());
+    grid->setOptions(GetParam());
     QApplication::processEvents();
   }
 };
@@ -325,7 +325,7 @@ TEST_F(StringGridTest, BrowseOptionsSelectOnlyThePressedRow) {
 }
 
 TEST_F(StringGridTest, SavedOptionsKeepOneSelectedRowThatFollowsKeysAndDrags) {
-  table.setOptions(kSavedOptions);
+  grid->setOptions(kSavedOptions);
   key(Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(selectedRows(), (std::vector<int>{2}));
 
@@ -354,14 +354,14 @@ TEST_F(StringGridTest, SavedOptionsScrollWhileTheThumbIsDragged) {
   bar->setSliderDown(false);
   EXPECT_EQ(grid->topRow(), 101);
 
-  table.setOptions(kSavedOptions);
+  grid->setOptions(kSavedOptions);
   bar->setSliderDown(true);
   bar->setSliderPosition(300);
   EXPECT_EQ(grid->topRow(), 301);
   bar->setSliderDown(false);
   EXPECT_TRUE(grid->horizontalScrollBar()->hasTracking());
 
-  table.setOptions(kBrowseOptions);
+  grid->setOptions(kBrowseOptions);
   EXPECT_FALSE(bar->hasTracking());
   EXPECT_FALSE(grid->horizontalScrollBar()->hasTracking());
 }
