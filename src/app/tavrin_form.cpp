@@ -44,7 +44,8 @@ const DescriptionList& listOrEmpty(const std::unique_ptr<DescriptionList>& list)
 
 }  // namespace
 
-TTavrinForm::TTavrinForm(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_(prompter) {
+TTavrinForm::TTavrinForm(Prompter& prompter, std::chrono::milliseconds lockPatience, QWidget* parent)
+    : QWidget(parent), prompter_(prompter), store_(lockPatience) {
   createControls();
   connectHandlers();
   runReporting([this] { FormCreate(); });

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -35,8 +36,10 @@ class TTavrinForm : public QWidget, private RecordStoreScreen {
 
  public:
   // Builds the controls, then runs FormCreate; a failing start-up step is
-  // reported and ends FormCreate there, and the window is still made.
-  explicit TTavrinForm(Prompter& prompter, QWidget* parent = nullptr);
+  // reported and ends FormCreate there, and the window is still made. A save
+  // or load waits up to `lockPatience` for another program's save to end.
+  explicit TTavrinForm(Prompter& prompter, std::chrono::milliseconds lockPatience = RecordStore::kLockPatience,
+                       QWidget* parent = nullptr);
   ~TTavrinForm() override;
 
   DrugTable& drugTable() { return table_; }

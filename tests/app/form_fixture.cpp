@@ -16,7 +16,9 @@ void FormTest::addDescriptionFiles(bool titles, bool descriptions) {
   if (descriptions) std::filesystem::copy_file(data / "LekOpisTab.tbx", dir / "LekOpisTab.tbx");
 }
 
-std::unique_ptr<TTavrinForm> FormTest::startForm() { return std::make_unique<TTavrinForm>(user); }
+std::unique_ptr<TTavrinForm> FormTest::startForm() {
+  return std::make_unique<TTavrinForm>(user, std::chrono::milliseconds(50));
+}
 
 std::unique_ptr<TTavrinForm> FormTest::startWithAllFiles() {
   addDescriptionFiles();

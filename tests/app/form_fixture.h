@@ -17,7 +17,8 @@
 namespace kordela::test {
 
 // A folder to start the window in, with chosen data files, the prompts
-// answered by a fake and the error reports collected instead of shown.
+// answered by a fake and the error reports collected instead of shown. The
+// window waits 50 ms for another program's save, not the program's 5 s.
 class FormTest : public ::testing::Test {
  protected:
   FormTest();
