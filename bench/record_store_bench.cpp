@@ -58,7 +58,7 @@ struct Fixture {
     YesToAll yes;
     RecordStore store;
     store.openAtStartup(yes, yes);
-    store.save(table, yes, yes);
+    store.save(table, yes);
     bytes.resize(std::filesystem::file_size(RecordStore::kRecordFileName));
     if (bytes.size() != kMedicines * TDrugRecord::kSize) std::abort();
   }
@@ -137,7 +137,7 @@ void BM_SaveGrownTable(benchmark::State& state) {
   RecordStore store;
   store.openAtStartup(yes, yes);
   for (auto _ : state)
-    if (!store.save(f.table, yes, yes)) state.SkipWithError("the save did not happen");
+    if (!store.save(f.table, yes)) state.SkipWithError("the save did not happen");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
 BENCHMARK(BM_SaveGrownTable)->Unit(benchmark::kMillisecond);
@@ -153,7 +153,7 @@ void BM_SaveTableWithoutFsync(benchmark::State& state) {
   YesToAll yes;
   RecordStore store;
   store.openAtStartup(yes, yes);
-  for (auto _ : state) store.save(f.table, yes, yes);
+  for (auto _ : state) store.save(f.table, yes);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
 BENCHMARK(BM_SaveTableWithoutFsync)->Unit(benchmark::kMicrosecond);
@@ -169,7 +169,7 @@ void BM_SaveTableInPlaceWithoutFsync(benchmark::State& state) {
   YesToAll yes;
   RecordStore store;
   store.openAtStartup(yes, yes);
-  for (auto _ : state) store.save(f.table, yes, yes);
+  for (auto _ : state) store.save(f.table, yes);
   std::filesystem::remove("Tavrin-link.Tbx");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }

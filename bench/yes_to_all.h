@@ -8,11 +8,15 @@
 #include "store/record_store.h"
 
 // Answers Yes to every question and shows nothing: the benchmarks measure the work, not the prompts.
-struct YesToAll : kordela::Prompter, kordela::RecordStoreScreen {
+struct YesToAll : kordela::Prompter, kordela::RecordStoreScreen, kordela::SaveObserver {
   void showMessage(std::string_view) override {}
   bool confirm(std::string_view) override { return true; }
   bool offer(std::string_view) override { return true; }
   std::optional<std::string> chooseFileToOpen() override { return {}; }
   void hideLoadButton() override {}
-  void setBusy(bool) override {}
+  void folderBusy() override {}
+  void creatingTempFileAgain() override {}
+  void savingForTheFirstTime() override {}
+  void writing() override {}
+  void savedButNotInTemp(std::string_view) override {}
 };

@@ -1,8 +1,16 @@
 #pragma once
 
-// What the window's handlers write into its controls. The captions that the
-// layout gives the controls stand beside them in tavrin_form_layout.cpp.
+#include <string_view>
+
+#include "platform/cp1250.h"
+
+// What the window's handlers write into its controls, and what they ask. The
+// captions that the layout gives the controls stand beside them in
+// tavrin_form_layout.cpp.
 namespace kordela::messages {
+
+// The question before a save, in Windows-1250 as the prompter takes it.
+inline constexpr std::string_view kConfirmSave = "UWAGA! jeżeli mam zapisac tabele do pliku, kliknij Ok"_cp1250;
 
 // The busy label while the import or the save runs, and otherwise.
 inline constexpr const char* kBusy = "czekaj";

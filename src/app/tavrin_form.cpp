@@ -13,6 +13,7 @@
 #include "lookup/detail_rows.h"
 #include "lookup/section.h"
 #include "platform/date_time.h"
+#include "store/messages.h"
 #include "store/prompter.h"
 #include "store/table_growth.h"
 #include "widgets/controls/flat_tool_button.h"
@@ -84,7 +85,10 @@ void TTavrinForm::SpeedButton3Click() {
 }
 
 void TTavrinForm::SButton_WczytajClick() {
-  if (store_.save(table_, prompter_, *this)) StringGrid1->setOptions(kSavedOptions);
+  if (!prompter_.confirm(messages::kConfirmSave)) return;
+  if (!store_.save(table_, *this)) return;  // another program kept the folder locked
+  setBusy(false);
+  StringGrid1->setOptions(kSavedOptions);
 }
 
 void TTavrinForm::SpeedButton4Click() {
@@ -221,8 +225,20 @@ void TTavrinForm::showNextMatch(ScanDirection direction) {
   if (row > 0) showSearchHit(row);
 }
 
+void TTavrinForm::setBusy(bool busy) { Label8->setText(busy ? messages::kBusy : messages::kIdle); }
+
 void TTavrinForm::hideLoadButton() { SpeedButton3->hide(); }
 
-void TTavrinForm::setBusy(bool busy) { Label8->setText(busy ? messages::kBusy : messages::kIdle); }
+void TTavrinForm::folderBusy() { prompter_.showMessage(messages::kFolderBusy); }
+
+void TTavrinForm::creatingTempFileAgain() { prompter_.showMessage(messages::kNoTempFile); }
+
+void TTavrinForm::savingForTheFirstTime() { prompter_.showMessage(messages::kFirstSave); }
+
+void TTavrinForm::writing() { setBusy(true); }
+
+void TTavrinForm::savedButNotInTemp(std::string_view error) {
+  prompter_.showMessage(std::string(messages::kSavedButNotInTemp).append(error));
+}
 
 }  // namespace kordela

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "lookup/column_search.h"
 #include "lookup/description_list.h"
@@ -31,7 +32,7 @@ class UpDown;
 // The program's one window. Its handlers carry all behaviour; the state
 // they share (the drug table, the record files, the description lists, the
 // section letter and the start-up folder) lives beside them for the whole run.
-class TTavrinForm : public QWidget, private RecordStoreScreen {
+class TTavrinForm : public QWidget, private RecordStoreScreen, private SaveObserver {
   Q_OBJECT
 
  public:
@@ -49,7 +50,7 @@ class TTavrinForm : public QWidget, private RecordStoreScreen {
   // Handlers, named after their controls and events.
   void FormCreate();
   void SpeedButton3Click();     // "wczytaj do tabeli": load the stored table
-  void SButton_WczytajClick();  // "zapisz do pliku": save the table
+  void SButton_WczytajClick();  // "zapisz do pliku": the save's steps
   void SpeedButton4Click();     // "serwis": service panel
   void SpeedButton5Click();     // "informacje o leku": detail panel
   void SpeedButton6Click();     // "szukaj": search panel
@@ -123,10 +124,17 @@ class TTavrinForm : public QWidget, private RecordStoreScreen {
   void showDetailValues(int row);
   void showSearchHit(int row);
   void showNextMatch(ScanDirection direction);
+  void setBusy(bool busy);
 
   // RecordStoreScreen
   void hideLoadButton() override;
-  void setBusy(bool busy) override;
+
+  // SaveObserver: what the window shows at the moments of a save.
+  void folderBusy() override;
+  void creatingTempFileAgain() override;
+  void savingForTheFirstTime() override;
+  void writing() override;
+  void savedButNotInTemp(std::string_view error) override;
 
   Prompter& prompter_;
   DrugTable table_;

@@ -4,15 +4,15 @@
 
 #include "platform/cp1250.h"
 
-// What the record store and the table tell the user, in Windows-1250. %1 and
-// %2 stand for the numbers filled in (fillIn).
+// What the record store and the table tell the user, in Windows-1250; the
+// window shows the texts of a save's moments when the store reports them. %1
+// and %2 stand for the numbers filled in (fillIn).
 namespace kordela::messages {
 
 inline constexpr std::string_view kNoTempFile = " Brak pliku Temp.Tbx, utworzę nowy"_cp1250;
 inline constexpr std::string_view kNoRecordFile =
     " Brak pliku leków refundowanych, wczytaj po raz 1-szy, funkcja serwis"_cp1250;
 inline constexpr std::string_view kFirstSave = " Plik leków zapisujemy po raz 1-szy"_cp1250;
-inline constexpr std::string_view kConfirmSave = "UWAGA! jeżeli mam zapisac tabele do pliku, kliknij Ok"_cp1250;
 inline constexpr std::string_view kFolderBusy =
     " Plik Tavrin.Tbx zapisuje teraz inny program - spróbuj za chwilę"_cp1250;
 inline constexpr std::string_view kSavedButNotInTemp = " Tabela zapisana w Tavrin.Tbx, ale nie w Temp.Tbx: "_cp1250;

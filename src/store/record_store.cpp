@@ -22,25 +22,19 @@ constexpr std::size_t kRecordsPerRead = 256;
 
 bool isMissing(const InOutError& error) { return error.code() == io::kFileNotFound; }
 
-// Creates "Temp.Tbx" empty; after a failure, says so and tries once more.
-void createTempFile(RecordFile& file, Prompter& prompter) {
+// Creates "Temp.Tbx" empty; after a failure, reports it and tries once more.
+void createTempFile(RecordFile& file, SaveObserver& observer) {
   try {
     file.rewrite(RecordStore::kTempFileName);
   } catch (const Error&) {
-    prompter.showMessage(messages::kNoTempFile);
+    observer.creatingTempFileAgain();
     file.rewrite(RecordStore::kTempFileName);
   }
 }
 
-// How a save brings the new table into the record file.
-enum class SaveRoute {
-  // "Temp.Tbx" is renamed over "Tavrin.Tbx": the record file holds the old
-  // table or the new one at every moment.
-  Replace,
-  // "Tavrin.Tbx" is rewritten from its start once "Temp.Tbx" holds the
-  // complete new table, and cut to the new length.
-  InPlace,
-};
+// How a save brings the new table into the record file: saveByReplacing or
+// saveInPlace.
+enum class SaveRoute { Replace, InPlace };
 
 // The record file as a save finds it, checked before anything is emptied.
 struct SaveTarget {
@@ -105,6 +99,13 @@ std::optional<std::vector<FolderLock>> lockRecordFolders(const std::string& data
   return locks;
 }
 
+// Table rows 1 to the last one, one record each.
+std::vector<TDrugRecord> medicineRecords(const DrugTable& table) {
+  std::vector<TDrugRecord> records(static_cast<std::size_t>(table.rowCount() - 1));
+  for (std::size_t i = 0; i < records.size(); ++i) encodeRow(table, static_cast<int>(i) + 1, records[i]);
+  return records;
+}
+
 std::string currentFolder() {
   std::error_code ec;
   const auto folder = std::filesystem::current_path(ec);
@@ -112,6 +113,11 @@ std::string currentFolder() {
 }
 
 }  // namespace
+
+struct RecordStore::SaveStart {
+  SaveRoute route;
+  struct stat recordFileStatus;  // the owner, group and rights the table is saved under
+};
 
 RecordStore::RecordStore(std::chrono::milliseconds lockPatience)
     : recordFile_(TDrugRecord::kSize), tempFile_(TDrugRecord::kSize), lockPatience_(lockPatience) {}
@@ -197,25 +203,41 @@ std::optional<int> RecordStore::load(DrugTable& table, Prompter& prompter) {
   return row - 1;
 }
 
-bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& screen) {
-  if (!prompter.confirm(messages::kConfirmSave)) return false;
-
+bool RecordStore::save(const DrugTable& table, SaveObserver& observer) {
   // One save at a time in the folder, from before "Temp.Tbx" is touched
   // until both files are complete.
   const auto locks = lockRecordFolders(".", FolderLock::Mode::Exclusive, lockPatience_);
   if (!locks) {
-    prompter.showMessage(messages::kFolderBusy);
+    observer.folderBusy();
     return false;
   }
 
+  const SaveStart start = openFilesForSave(observer);
+  const std::vector<TDrugRecord> records = medicineRecords(table);
+  const auto bytes = recordBytes(std::span<const TDrugRecord>(records));
+
+  // Either way the new table is complete on disk in "Temp.Tbx" before the
+  // record file is touched.
+  tempFile_.write(bytes);
+  tempFile_.flush();
+  if (start.route == SaveRoute::Replace)
+    saveByReplacing(bytes, start.recordFileStatus, observer);
+  else
+    saveInPlace(bytes);
+  return true;
+}
+
+// Empties "Temp.Tbx", opens "Tavrin.Tbx" (creating it when it is missing) and
+// settles the route.
+RecordStore::SaveStart RecordStore::openFilesForSave(SaveObserver& observer) {
   SaveTarget target = inspectRecordFile();
   const bool tempFileIsNew = !statusOf(kTempFileName);
-  createTempFile(tempFile_, prompter);
+  createTempFile(tempFile_, observer);
   if (target.file.isOpen()) {
     recordFile_ = std::move(target.file);
-    screen.setBusy(true);
+    observer.writing();
   } else {
-    prompter.showMessage(messages::kFirstSave);
+    observer.savingForTheFirstTime();
     recordFile_.rewrite(kRecordFileName);
   }
   rememberRecordFile();
@@ -229,42 +251,40 @@ bool RecordStore::save(DrugTable& table, Prompter& prompter, RecordStoreScreen& 
     target.route = SaveRoute::InPlace;
   else if (target.route == SaveRoute::InPlace && tempFileIsNew)
     tempFile_.takeAccessOf(model);
+  return {target.route, model};
+}
 
-  std::vector<TDrugRecord> records(static_cast<std::size_t>(table.rowCount() - 1));
-  for (std::size_t i = 0; i < records.size(); ++i) encodeRow(table, static_cast<int>(i) + 1, records[i]);
-  const auto bytes = recordBytes(std::span<const TDrugRecord>(records));
-
-  // Either way the new table is complete on disk in "Temp.Tbx" before the
-  // record file is touched.
-  tempFile_.write(bytes);
-  tempFile_.flush();
-
-  if (target.route == SaveRoute::Replace) {
-    // Replaced: others see the old table or the new one, never a part.
-    tempFile_.moveTo(kRecordFileName);
-    recordFile_ = std::move(tempFile_);
-    rememberRecordFile();
-    // The temporary file again holds the table as last saved. The table is
-    // safe in the record file already, so a failure here is only reported.
-    try {
-      tempFile_.rewrite(kTempFileName);
-      tempFile_.takeAccessOf(model);
-      tempFile_.write(bytes);
-    } catch (const Error& error) {
-      prompter.showMessage(std::string(messages::kSavedButNotInTemp) + error.what());
-    }
-  } else {
-    // In place: links, owner and rights stay as they are; while the record
-    // file is being written, "Temp.Tbx" holds the whole new table.
-    recordFile_.seek(0);
-    recordFile_.write(bytes);
-    recordFile_.truncate();
-    recordFile_.flush();
-    rememberRecordFile();
+// Taken where the folder lets this user rename and "Temp.Tbx" could take on
+// the record file's owner, group and rights: "Temp.Tbx", holding the new
+// table, is renamed over "Tavrin.Tbx", so that others see the old table or the
+// new one at every moment, never a part.
+void RecordStore::saveByReplacing(std::span<const char> records, const struct stat& recordFileStatus,
+                                  SaveObserver& observer) {
+  tempFile_.moveTo(kRecordFileName);
+  recordFile_ = std::move(tempFile_);
+  rememberRecordFile();
+  // The temporary file again holds the table as last saved. The table is
+  // safe in the record file already, so a failure here is only reported.
+  try {
+    tempFile_.rewrite(kTempFileName);
+    tempFile_.takeAccessOf(recordFileStatus);
+    tempFile_.write(records);
+  } catch (const Error& error) {
+    observer.savedButNotInTemp(error.what());
   }
+}
 
-  screen.setBusy(false);
-  return true;
+// Taken where renaming would change what others see of the record file (a
+// symbolic link, a second hard link, another owner, rights "Temp.Tbx" cannot
+// take on) or the folder does not allow it: "Tavrin.Tbx" is rewritten from its
+// start and cut to the new length, keeping its links, owner and rights, while
+// "Temp.Tbx" holds the whole new table.
+void RecordStore::saveInPlace(std::span<const char> records) {
+  recordFile_.seek(0);
+  recordFile_.write(records);
+  recordFile_.truncate();
+  recordFile_.flush();
+  rememberRecordFile();
 }
 
 }  // namespace kordela

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/file_descriptor.h"
 #include "platform/record_file.h"
@@ -12,13 +14,30 @@ namespace kordela {
 class DrugTable;
 class Prompter;
 
-// What the record operations change in the window while they run.
+// What the start-up changes in the window while it runs.
 class RecordStoreScreen {
  public:
   virtual ~RecordStoreScreen() = default;
   virtual void hideLoadButton() = 0;
-  // Busy while a save writes the files; idle again once it is complete.
-  virtual void setBusy(bool busy) = 0;
+};
+
+// The moments of a save that the user sees. A save asks nothing: it reports
+// each moment as it comes, and goes on once the observer returns.
+class SaveObserver {
+ public:
+  virtual ~SaveObserver() = default;
+  // Another program kept the folder locked all through the patience; the
+  // save wrote nothing.
+  virtual void folderBusy() = 0;
+  // "Temp.Tbx" could not be emptied; the save makes it once more.
+  virtual void creatingTempFileAgain() = 0;
+  // There is no "Tavrin.Tbx"; this save creates it.
+  virtual void savingForTheFirstTime() = 0;
+  // "Tavrin.Tbx" is open, and both files are being written.
+  virtual void writing() = 0;
+  // The table is safe in "Tavrin.Tbx", but "Temp.Tbx" could not be written
+  // again (`error` is the runtime's text); the save still completes.
+  virtual void savedButNotInTemp(std::string_view error) = 0;
 };
 
 // The stored drug table: "Tavrin.Tbx" (the record file) and "Temp.Tbx"
@@ -48,15 +67,20 @@ class RecordStore {
   // another program kept the folder locked for a save: then nothing was read.
   std::optional<int> load(DrugTable& table, Prompter& prompter);
 
-  // Asks for confirmation, then writes rows 1 to 2999 to "Temp.Tbx" and
-  // from there to "Tavrin.Tbx". Returns false when the user did not answer
-  // Yes or another program kept the folder locked (nothing changed).
-  bool save(DrugTable& table, Prompter& prompter, RecordStoreScreen& screen);
+  // Writes table rows 1 to the last one to "Temp.Tbx" and from there to
+  // "Tavrin.Tbx", reporting the moments the user sees to `observer`. Returns
+  // true once the table is in "Tavrin.Tbx"; false, having changed nothing,
+  // when another program kept the folder locked. Any other failure is thrown.
+  bool save(const DrugTable& table, SaveObserver& observer);
 
   RecordFile& recordFile() noexcept { return recordFile_; }
   RecordFile& tempFile() noexcept { return tempFile_; }
 
  private:
+  struct SaveStart;  // the route a save takes, and the record file's status
+  SaveStart openFilesForSave(SaveObserver& observer);
+  void saveByReplacing(std::span<const char> records, const struct stat& recordFileStatus, SaveObserver& observer);
+  void saveInPlace(std::span<const char> records);
   void openTempFileAtStartup(Prompter& prompter);
   void openRecordFileAtStartup(Prompter& prompter, RecordStoreScreen& screen);
   void rememberRecordFile();

@@ -37,7 +37,7 @@ inline std::string savedBytes(DrugTable& table) {
   RecordStore scratch;
   FakePrompter quiet;
   scratch.openAtStartup(quiet, quiet);
-  scratch.save(table, quiet, quiet);
+  scratch.save(table, quiet);
   return readFile("Tavrin.Tbx");
 }
 

@@ -38,9 +38,7 @@ using test::writeFile;
 const std::string kNoTemp = "message: Brak pliku Temp.Tbx, utworzę nowy"_cp1250;
 const std::string kNoRecordFile =
     "message: Brak pliku leków refundowanych, wczytaj po raz 1-szy, funkcja serwis"_cp1250;
-const std::string kFirstSave = "message: Plik leków zapisujemy po raz 1-szy"_cp1250;
 const std::string kFolderBusy = "message: Plik Tavrin.Tbx zapisuje teraz inny program - spróbuj za chwilę"_cp1250;
-const std::string kQuestion = "confirm:UWAGA! jeżeli mam zapisac tabele do pliku, kliknij Ok"_cp1250;
 
 struct stat statOf(const fs::path& path) {
   struct stat info {};
@@ -101,8 +99,8 @@ TEST_F(RecordStoreTest, SaveThenLoadAfterARestartBringsTheTableBack) {
   table.setCell(0, 6, "B123456789abcde");
   table.setCell(13, 2999, "last row");
   user.log.clear();
-  EXPECT_TRUE(store->save(table, user, user));
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, "busy", "idle"}));
+  EXPECT_TRUE(store->save(table, user));
+  EXPECT_EQ(user.log, (std::vector<std::string>{"save: writing"}));
 
   EXPECT_EQ(fs::file_size("Tavrin.Tbx"), kSavedSize);
   EXPECT_EQ(readFile("Tavrin.Tbx"), readFile("Temp.Tbx"));
@@ -130,7 +128,7 @@ TEST_F(RecordStoreTest, OnlyTheFirstLoadOfARunReadsTheFile) {
   store->load(table, user);  // the file is at its end
   EXPECT_EQ(table.cell(0, 1), "changed");
 
-  EXPECT_TRUE(store->save(table, user, user));
+  EXPECT_TRUE(store->save(table, user));
   table.setCell(0, 1, "after save");
   store->load(table, user);
   EXPECT_EQ(table.cell(0, 1), "after save");
@@ -158,25 +156,12 @@ TEST_F(RecordStoreTest, LoadWithoutAnOpenRecordFileFailsWith103) {
   }
 }
 
-TEST_F(RecordStoreTest, AnsweringNoChangesNothing) {
-  writeFile("Temp.Tbx", "temp");
-  writeFile("Tavrin.Tbx", recordOf("A1"));
-  store->openAtStartup(user, user);
-  user.answerYes = false;
-  user.log.clear();
-  fillRows(table, 3, "C");
-  EXPECT_FALSE(store->save(table, user, user));
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion}));
-  EXPECT_EQ(readFile("Temp.Tbx"), "temp");
-  EXPECT_EQ(readFile("Tavrin.Tbx"), recordOf("A1"));
-}
-
 TEST_F(RecordStoreTest, SaveWithoutARecordFileSaysItIsTheFirstSave) {
   store->openAtStartup(user, user);
   fs::remove("Tavrin.Tbx");
   user.log.clear();
-  EXPECT_TRUE(store->save(table, user, user));
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFirstSave, "idle"}));
+  EXPECT_TRUE(store->save(table, user));
+  EXPECT_EQ(user.log, (std::vector<std::string>{"save: first save"}));
   EXPECT_EQ(fs::file_size("Tavrin.Tbx"), kSavedSize);
 }
 
@@ -186,7 +171,7 @@ TEST_F(RecordStoreTest, SaveWritesIntoTheCurrentDirectoryOfTheMoment) {
   fillRows(table, 2, "A");
   {
     test::ScopedCurrentDir moved(dir / "elsewhere");
-    EXPECT_TRUE(store->save(table, user, user));
+    EXPECT_TRUE(store->save(table, user));
   }
   EXPECT_EQ(fs::file_size(dir / "elsewhere" / "Tavrin.Tbx"), kSavedSize);
   EXPECT_EQ(fs::file_size("Tavrin.Tbx"), 0u);
@@ -232,7 +217,7 @@ TEST_F(RecordStoreTest, ALoadReadsWhatAnotherProgramSaved) {
     b.openAtStartup(userB, userB);
 
     fillRows(tableB, 30, "B");
-    ASSERT_TRUE(b.save(tableB, userB, userB));
+    ASSERT_TRUE(b.save(tableB, userB));
     EXPECT_EQ(a.load(tableA, userA), 2999);
     EXPECT_EQ(tableA.cell(0, 30), "B30");
     EXPECT_EQ(a.load(tableA, userA), 0) << "an unchanged file is not read again";
@@ -241,7 +226,7 @@ TEST_F(RecordStoreTest, ALoadReadsWhatAnotherProgramSaved) {
     // save is never that close.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     fillRows(tableB, 30, "C");
-    ASSERT_TRUE(b.save(tableB, userB, userB));
+    ASSERT_TRUE(b.save(tableB, userB));
     EXPECT_EQ(a.load(tableA, userA), 2999);
     EXPECT_EQ(tableA.cell(0, 30), "C30");
     EXPECT_EQ(fs::hard_link_count("Tavrin.Tbx"), secondLink ? 2u : 1u);
@@ -253,9 +238,9 @@ TEST_F(RecordStoreTest, ASaveThatCannotWriteTheRecordFileKeepsTheTempFile) {
   writeFile("Temp.Tbx", recordOf("last saved"));
   fs::create_directory("Tavrin.Tbx");
   user.log.clear();
-  EXPECT_EQ(test::errorText([&] { store->save(table, user, user); }), "File access denied");
+  EXPECT_EQ(test::errorText([&] { store->save(table, user); }), "File access denied");
   EXPECT_EQ(readFile("Temp.Tbx"), recordOf("last saved"));
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion}));
+  EXPECT_TRUE(user.log.empty());
 }
 
 // Holds the folder's lock as another program's save would, for as long as it lives.
@@ -277,10 +262,10 @@ TEST_F(RecordStoreTest, WhileAnotherProgramSavesNothingIsTouched) {
   user.log.clear();
   {
     const OtherProgramsLock saving(dir.path(), LOCK_EX);
-    EXPECT_FALSE(impatient.save(table, user, user));
+    EXPECT_FALSE(impatient.save(table, user));
     EXPECT_EQ(impatient.load(table, user), std::nullopt);
   }
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFolderBusy, kFolderBusy}));
+  EXPECT_EQ(user.log, (std::vector<std::string>{"save: folder busy", kFolderBusy}));
   EXPECT_EQ(readFile("Temp.Tbx"), "temp");
   EXPECT_EQ(readFile("Tavrin.Tbx"), recordOf("A1"));
   EXPECT_EQ(table.cell(0, 1), "C1");
@@ -290,10 +275,10 @@ TEST_F(RecordStoreTest, WhileAnotherProgramSavesNothingIsTouched) {
   {
     const OtherProgramsLock loading(dir.path(), LOCK_SH);
     EXPECT_EQ(impatient.load(table, user), 1);
-    EXPECT_FALSE(impatient.save(table, user, user));
+    EXPECT_FALSE(impatient.save(table, user));
   }
   EXPECT_EQ(table.cell(0, 1), "A1");
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFolderBusy}));
+  EXPECT_EQ(user.log, (std::vector<std::string>{"save: folder busy"}));
 }
 
 // Workstations whose record files link to one shared file wait for each
@@ -310,13 +295,13 @@ TEST_F(RecordStoreTest, DataFoldersLinkedToOneFileShareItsLock) {
   user.log.clear();
   {
     const OtherProgramsLock savingFromAnotherFolder(dir / "shared", LOCK_EX);
-    EXPECT_FALSE(impatient.save(table, user, user));
+    EXPECT_FALSE(impatient.save(table, user));
     EXPECT_EQ(impatient.load(table, user), std::nullopt);
   }
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, kFolderBusy, kFolderBusy}));
+  EXPECT_EQ(user.log, (std::vector<std::string>{"save: folder busy", kFolderBusy}));
   EXPECT_EQ(readFile("Temp.Tbx"), "temp");
   EXPECT_EQ(impatient.load(table, user), 1);
-  EXPECT_TRUE(impatient.save(table, user, user));
+  EXPECT_TRUE(impatient.save(table, user));
 }
 
 // Another program's save has renamed "Temp.Tbx" away and is writing it
@@ -345,9 +330,9 @@ TEST_F(RecordStoreTest, ASaveWaitsForAnotherProgramsSaveToEnd) {
     saving.reset();
   });
   user.log.clear();
-  EXPECT_TRUE(store->save(table, user, user));
+  EXPECT_TRUE(store->save(table, user));
   otherProgram.join();
-  EXPECT_EQ(user.log, (std::vector<std::string>{kQuestion, "busy", "idle"}));
+  EXPECT_EQ(user.log, (std::vector<std::string>{"save: writing"}));
 }
 
 // Where renaming "Temp.Tbx" over "Tavrin.Tbx" would change what others see
@@ -398,7 +383,7 @@ TEST_P(SaveRouteTest, TheNewTableArrivesAndTheRightsStay) {
   const std::string newTable = savedBytes(table);
   {
     test::FailingSysCalls failing(situation.calls);
-    EXPECT_TRUE(store->save(table, user, user));
+    EXPECT_TRUE(store->save(table, user));
   }
 
   EXPECT_EQ(readFile("Tavrin.Tbx"), newTable);
@@ -520,7 +505,7 @@ TEST_P(SaveFaultTest, TheRecordFileIsNeverLost) {
   bool completed = false;
   {
     test::FailingSysCalls failing(fault.plan);
-    error = test::errorText([&] { completed = store->save(table, user, user); });
+    error = test::errorText([&] { completed = store->save(table, user); });
   }
   const std::string recordFile = readFile("Tavrin.Tbx");
   const std::string tempFile = readFile("Temp.Tbx");
@@ -533,7 +518,6 @@ TEST_P(SaveFaultTest, TheRecordFileIsNeverLost) {
   const bool ended = fault.end == SaveEnd::Completed || fault.end == SaveEnd::NewWithoutTemp;
   EXPECT_EQ(completed, ended);
   EXPECT_EQ(error, ended ? "no error" : fault.error);
-  EXPECT_EQ(!user.log.empty() && user.log.back() == "idle", ended);
   switch (fault.end) {
     case SaveEnd::Untouched:
       EXPECT_EQ(recordFile, oldFile);
@@ -551,8 +535,7 @@ TEST_P(SaveFaultTest, TheRecordFileIsNeverLost) {
       break;
     case SaveEnd::NewWithoutTemp:
       EXPECT_EQ(recordFile, newTable);
-      EXPECT_EQ(user.log[user.log.size() - 2],
-                std::string("message: Tabela zapisana w Tavrin.Tbx, ale nie w Temp.Tbx: ") + fault.error);
+      EXPECT_EQ(user.log.back(), std::string("save: not in Temp.Tbx: ") + fault.error);
       break;
     case SaveEnd::Completed:
       EXPECT_EQ(recordFile, newTable);

@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/sys_calls.h"
 #include "record_fixtures.h"
@@ -68,8 +69,8 @@ int startAndSave(DrugTable& table, bool fsyncs) {
     store.openAtStartup(quiet, quiet);
     const bool startedQuietly = quiet.log.empty();
     quiet.log.clear();
-    if (!store.save(table, quiet, quiet)) return kNotSaved;
-    if (quiet.log.size() != 3) return kUnexpectedMessages;
+    if (!store.save(table, quiet)) return kNotSaved;
+    if (quiet.log != std::vector<std::string>{"save: writing"}) return kUnexpectedMessages;
     return startedQuietly ? kSaved : kSavedAfterAStartupMessage;
   } catch (const std::exception&) {
     return kSaveFailed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,22 +11,30 @@
 
 namespace kordela::test {
 
-// Answers the core's questions as told and logs every question and every
-// change to the screen, in order.
-class FakePrompter : public Prompter, public RecordStoreScreen {
+// Answers the core's questions as told and logs every question, every change
+// to the screen and every moment a save reports, in order.
+class FakePrompter : public Prompter, public RecordStoreScreen, public SaveObserver {
  public:
   bool answerYes = true;
   std::optional<std::string> chosenFile;
   // Answers to offers, taken in turn; once they run out, No (the default button).
   std::deque<bool> offerAnswers;
   std::vector<std::string> log;
+  // When set, runs at every message and question before it is logged, so that
+  // a test can log what the window shows at that moment.
+  std::function<void()> atEveryPrompt;
 
-  void showMessage(std::string_view text) override { log.push_back("message:" + std::string(text)); }
+  void showMessage(std::string_view text) override {
+    prompted();
+    log.push_back("message:" + std::string(text));
+  }
   bool confirm(std::string_view text) override {
+    prompted();
     log.push_back("confirm:" + std::string(text));
     return answerYes;
   }
   bool offer(std::string_view text) override {
+    prompted();
     log.push_back("offer:" + std::string(text));
     if (offerAnswers.empty()) return false;
     const bool yes = offerAnswers.front();
@@ -37,7 +46,18 @@ class FakePrompter : public Prompter, public RecordStoreScreen {
     return chosenFile;
   }
   void hideLoadButton() override { log.push_back("hide load button"); }
-  void setBusy(bool busy) override { log.push_back(busy ? "busy" : "idle"); }
+  void folderBusy() override { log.push_back("save: folder busy"); }
+  void creatingTempFileAgain() override { log.push_back("save: creating Temp.Tbx again"); }
+  void savingForTheFirstTime() override { log.push_back("save: first save"); }
+  void writing() override { log.push_back("save: writing"); }
+  void savedButNotInTemp(std::string_view error) override {
+    log.push_back("save: not in Temp.Tbx: " + std::string(error));
+  }
+
+ private:
+  void prompted() {
+    if (atEveryPrompt) atEveryPrompt();
+  }
 };
 
 }  // namespace kordela::test
