@@ -21,6 +21,7 @@
 #include "widgets/controls/up_down.h"
 #include "widgets/dialogs/error_report.h"
 #include "widgets/grid/detail_grid.h"
+#include "widgets/grid/drug_table_model.h"
 #include "widgets/grid/string_grid.h"
 #include "widgets/picture/jpeg_image.h"
 #include "widgets/text/fonts.h"
@@ -119,7 +120,7 @@ void TTavrinForm::createControls() {
   middle->setSpacing(0);
   createLeftStrip(this);
   middle->addWidget(Panel2);
-  StringGrid1 = new StringGrid(table_, this);
+  StringGrid1 = new StringGrid(new DrugTableModel(table_, this), this);
   middle->addWidget(StringGrid1, 1);
   regions->addLayout(middle, 1);
 

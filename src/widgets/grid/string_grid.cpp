@@ -42,9 +42,9 @@ int indexAlong(const QHeaderView& header, int fixedExtent, int position) {
 
 }  // namespace
 
-StringGrid::StringGrid(DrugTable& table, QWidget* parent)
+StringGrid::StringGrid(DrugTableModel* model, QWidget* parent)
     : QTableView(parent),
-      model_(new DrugTableModel(table, this)),
+      model_(model),
       headerRow_(new FixedCellHeader(Qt::Horizontal, this)),
       fixedColumn_(new FixedCellHeader(Qt::Vertical, this)),
       corner_(new FixedCorner(this)) {

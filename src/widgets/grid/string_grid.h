@@ -24,7 +24,8 @@ class StringGrid : public QTableView {
   Q_OBJECT
 
  public:
-  explicit StringGrid(DrugTable& table, QWidget* parent = nullptr);
+  // Shows `model`, which the caller owns, as any view shows its model.
+  explicit StringGrid(DrugTableModel* model, QWidget* parent = nullptr);
 
   DrugTableModel& tableModel() const { return *model_; }
 

@@ -41,7 +41,7 @@ class StringGridTest : public ::testing::Test {
  protected:
   StringGridTest() {
     table.prepare();
-    grid = new StringGrid(table, &window);
+    grid = new StringGrid(&model, &window);
     grid->setGeometry(0, 0, 640, 400);
     next = new QLineEdit(&window);
     next->setGeometry(0, 410, 100, 20);
@@ -100,6 +100,7 @@ class StringGridTest : public ::testing::Test {
   }
 
   DrugTable table;
+  DrugTableModel model{table};
   QWidget window;
   StringGrid* grid;
   QLineEdit* next;
