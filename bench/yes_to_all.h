@@ -9,10 +9,11 @@
 
 // Answers Yes to every question and shows nothing: the benchmarks measure the work, not the prompts.
 struct YesToAll : kordela::Prompter, kordela::RecordStoreScreen, kordela::SaveObserver {
+  std::optional<std::string> chosenFile;  // what the file dialog returns; nothing, as if cancelled
   void showMessage(std::string_view) override {}
   bool confirm(std::string_view) override { return true; }
   bool offer(std::string_view) override { return true; }
-  std::optional<std::string> chooseFileToOpen() override { return {}; }
+  std::optional<std::string> chooseFileToOpen() override { return chosenFile; }
   void hideLoadButton() override {}
   void folderBusy() override {}
   void creatingTempFileAgain() override {}

@@ -1,10 +1,7 @@
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <iostream>
-#include <utility>
 
 #include "form_fixture.h"
 #include "lookup/description_list.h"
@@ -164,31 +161,18 @@ TEST_F(LookupTest, DetailRowsPastTheGroupsTitlesInGroupTwo) {
 }
 
 // One huge value is stored whole, but the grid, the detail grid, the labels
-// and the status bar convert only its first 4096 bytes, so that a press on it,
-// or on any other cell afterwards, stays quick.
-TEST_F(LookupTest, AHugeCellIsStoredWholeAndShownCappedAndPressesStayQuick) {
-  const std::string huge = "A" + std::string(100'000'000, 'x');
+// and the status bar convert only its first 4096 bytes, so that a press on it
+// stays quick (window_bench times one on a 100 MB value).
+TEST_F(LookupTest, AHugeCellIsStoredWholeAndShownCapped) {
+  const std::string huge = "A" + std::string(1'000'000, 'x');
   user.chosenFile = dir.write("huge.txt", "H\t" + huge + "\nshort\tvalue\n");
   form->Button2Click();
   ASSERT_EQ(form->drugTable().cell(1, 1).size(), huge.size());
   QCoreApplication::processEvents();
 
-  const QPoint hugeCell = pointOf(1, 1);
-  const QPoint otherCell = pointOf(1, 2);
-  for (const auto& [name, point] : {std::pair{"the huge cell", hugeCell}, std::pair{"another cell", otherCell},
-                                    std::pair{"the huge cell again", hugeCell}}) {
-    QElapsedTimer timer;
-    timer.start();
-    press(point);
-    release(point);
-    form->StringGrid1->viewport()->repaint();
-    const qint64 ms = timer.elapsed();
-    std::cout << "press on " << name << ": " << ms << " ms\n";
-    RecordProperty(std::string("press_ms_") + (point == hugeCell ? "huge" : "other"), static_cast<int>(ms));
-  }
-
   EXPECT_EQ(form->StringGrid1->model()->index(0, 0).data().toString().size(), 4096);
-  release(hugeCell);
+  press(pointOf(1, 1));
+  release(pointOf(1, 1));
   EXPECT_EQ(form->StringGrid2->cellText(1, 1).size(), 4096);
   EXPECT_TRUE(form->StringGrid2->cellText(1, 1).startsWith("Axxx"));
 }

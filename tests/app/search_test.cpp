@@ -1,10 +1,7 @@
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
-#include <algorithm>
-#include <cstdio>
 
 #include "form_fixture.h"
 #include "platform/cp1250.h"
@@ -146,25 +143,6 @@ TEST_F(SearchTest, EnterAndF3GoToTheNextMatchShiftF3ToThePreviousWrappingRound) 
   form->StringGrid1->setOptions(kSavedOptions);
   EXPECT_EQ(press(Qt::Key_Enter), "3");  // the row shown is hit again, as a hit does
   EXPECT_EQ(form->StringGrid1->options(), kBrowseOptions);
-}
-
-// Typing a ten-letter name into a full table: every keystroke scans and
-// repaints. The figure is reported, not asserted.
-TEST_F(SearchTest, KeystrokeTimeWithAFullTable) {
-  DrugTable& table = form->drugTable();
-  for (int r = 1; r < table.rowCount(); ++r)
-    table.setRow(r, {"A" + std::to_string(r), "Substancja " + std::to_string(r), "Nazwa " + std::to_string(r)});
-  QApplication::processEvents();
-  qint64 slowest = 0;
-  for (const char letter : std::string("Zzzzzzzzzz")) {
-    QElapsedTimer timer;
-    timer.start();
-    QTest::keyClick(form->LabeledEdit1->lineEdit(), letter);
-    form->repaint();
-    slowest = std::max(slowest, timer.nsecsElapsed());
-  }
-  std::printf("slowest keystroke with 2999 rows: %.2f ms\n", slowest / 1e6);
-  EXPECT_EQ(form->Label5->text(), "");
 }
 
 }  // namespace
