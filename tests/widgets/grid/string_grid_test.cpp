@@ -35,6 +35,9 @@ const QColor kLightGrey(0xDB, 0xDB, 0xDB);
 // column 2 269..519, ..., column 13 1316..1380; row r spans y 25r..25r+24.
 constexpr int kGridWidth = 1381;
 constexpr int kGridHeight = 3000 * 25;
+// While the pointer is held beyond the cells, the grid scrolls one row every
+// 60 ms; what has not scrolled in three of those does not scroll at all.
+constexpr int kThreeDragTicks = 3 * 60;
 
 // A prepared table shown in a 640 x 400 grid, with one more control after it.
 class StringGridTest : public ::testing::Test {
@@ -314,8 +317,7 @@ TEST_F(StringGridTest, BrowseOptionsSelectOnlyThePressedRow) {
   press(inCell(2, 3));
   move(inCell(2, 6));
   move({300, 500});  // below the view
-  QTest::qWait(200);
-  EXPECT_EQ(grid->topRow(), 1);
+  EXPECT_FALSE(QTest::qWaitFor([&] { return grid->topRow() != 1; }, kThreeDragTicks)) << "the rows scrolled";
   release({300, 500});
   EXPECT_EQ(selectedRows(), (std::vector<int>{3}));
   EXPECT_EQ(currentRow(), 3);
@@ -336,15 +338,14 @@ TEST_F(StringGridTest, SavedOptionsKeepOneSelectedRowThatFollowsKeysAndDrags) {
   EXPECT_EQ(currentRow(), 6);
 
   move({300, 500});  // below the view: the rows scroll up under the pointer
-  QTest::qWait(300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return grid->topRow() > 1; }));
   const int top = grid->topRow();
-  EXPECT_GT(top, 1);
   EXPECT_EQ(selectedRows(), (std::vector<int>{currentRow()}));
   EXPECT_GT(currentRow(), 6);
   EXPECT_EQ(grid->cellAt({50, 360}).y(), currentRow()) << "the last row in full view";
   release({300, 500});
-  QTest::qWait(150);
-  EXPECT_EQ(grid->topRow(), top) << "scrolling stops with the release";
+  EXPECT_FALSE(QTest::qWaitFor([&] { return grid->topRow() != top; }, kThreeDragTicks))
+      << "scrolling stops with the release";
 }
 
 TEST_F(StringGridTest, SavedOptionsScrollWhileTheThumbIsDragged) {
