@@ -1,3 +1,5 @@
+// The way a list takes through the window: the first import from the service
+// panel, the save, and the load after a restart, and where that way stops short.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
