@@ -107,8 +107,10 @@ bool RecordFile::takeAccessOf(const struct stat& model) noexcept {
 void RecordFile::moveTo(const std::string& name) {
   requireOpen();
   if (sysCalls().rename(file_.path().c_str(), name.c_str()) != 0) throwFileError(errno, name);
-  std::string folder = std::filesystem::path(name).parent_path().string();
-  if (folder.empty()) folder = ".";
+  // Built whole, not assigned "." afterwards: on that assignment GCC 12 warns
+  // falsely of an overlapping copy (-Wrestrict).
+  const std::string parent = std::filesystem::path(name).parent_path().string();
+  const std::string folder = parent.empty() ? std::string(".") : parent;
   FileDescriptor::open(folder, O_RDONLY | O_DIRECTORY).sync();
   file_.renamed(name);
 }
