@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, runs the fuzzers for a short, bounded
-# time, then builds Kordela in release and in debug with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test in both.
+# time, then builds Kordela in release, in debug with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and its core alone without Qt, each with warnings
+# as errors, and runs every test of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 
 echo "== fuzz"
 scripts/fuzz.sh 20
 
-for preset in release debug-asan; do
+for preset in core release debug-asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
