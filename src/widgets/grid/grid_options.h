@@ -29,8 +29,6 @@ class GridOptions {
   constexpr explicit GridOptions(std::uint16_t bits) : bits_(bits) {}
 
   constexpr bool has(GridOption o) const { return bits_ & bit(o); }
-  constexpr GridOptions with(GridOption o) const { return GridOptions(bits_ | bit(o)); }
-  constexpr GridOptions without(GridOption o) const { return GridOptions(static_cast<std::uint16_t>(bits_ & ~bit(o))); }
   constexpr std::uint16_t bits() const { return bits_; }
   friend constexpr bool operator==(GridOptions, GridOptions) = default;
 
