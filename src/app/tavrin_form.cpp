@@ -52,7 +52,9 @@ TTavrinForm::TTavrinForm(Prompter& prompter, std::chrono::milliseconds lockPatie
   runReporting([this] { FormCreate(); });
 }
 
-TTavrinForm::~TTavrinForm() = default;
+// The grid's model is a child of the window and would outlive the table it
+// shows, which the window's members hold: it goes first.
+TTavrinForm::~TTavrinForm() { delete StringGrid1->model(); }
 
 void TTavrinForm::FormCreate() {
   move(35, 35);
