@@ -106,8 +106,8 @@ void BM_Recognise(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * list.size());
 }
 
-// The slow way alone: characters Windows-1250 lacks, each transliterated by
-// iconv under the fixed locale.
+// The slow way alone: characters Windows-1250 lacks, each looked up in the
+// transliteration table.
 void BM_ConvertCharactersWithoutCode(benchmark::State& state) {
   std::string text;
   for (int i = 0; i < 1000; ++i) text += "\u2265\u221E";  // "≥" transliterated, "∞" without one
