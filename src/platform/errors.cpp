@@ -1,8 +1,6 @@
 #include "platform/errors.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <filesystem>
 
 namespace kordela {
 namespace {
@@ -34,39 +32,8 @@ std::string inOutErrorText(int code) {
   }
 }
 
-int inOutErrorCodeFromErrno(int err, const std::string& path) {
-  switch (err) {
-    case ENOENT: {
-      // A missing folder is an invalid name, a missing file in an existing folder is not found.
-      std::error_code ec;
-      const auto parent = std::filesystem::path(path).parent_path();
-      if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return io::kInvalidFilename;
-      return io::kFileNotFound;
-    }
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EINVAL:
-      return io::kInvalidFilename;
-    case EMFILE:
-    case ENFILE:
-      return io::kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-      return io::kAccessDenied;
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT:
-      return io::kDiskFull;
-    default:
-      return 0;
-  }
-}
-
-InOutError inOutErrorFromErrno(int err, const std::string& path) {
-  const int code = inOutErrorCodeFromErrno(err, path);
+InOutError inOutErrorFromSystemError(int err, const std::string& path) {
+  const int code = inOutErrorCodeFromSystemError(err, path);
   return code != 0 ? InOutError(code) : InOutError::fromSystemError(err);
 }
 

@@ -40,11 +40,12 @@ inline constexpr int kFileNotOpen = 103;
 // The text for a runtime error number: "File not found", ..., "I/O error 17".
 std::string inOutErrorText(int code);
 
-// Maps a POSIX errno from opening, reading or writing `path` to a runtime
-// error number; 0 when it has none of the runtime's meanings.
-int inOutErrorCodeFromErrno(int err, const std::string& path = {});
-// The InOutError for a POSIX errno from an operation on `path`.
-InOutError inOutErrorFromErrno(int err, const std::string& path = {});
+// Maps the system's error number (errno on POSIX, the error code on Windows)
+// from opening, reading or writing `path` to a runtime error number; 0 when
+// it has none of the runtime's meanings.
+int inOutErrorCodeFromSystemError(int err, const std::string& path = {});
+// The InOutError for a system error number from an operation on `path`.
+InOutError inOutErrorFromSystemError(int err, const std::string& path = {});
 
 // "List index out of bounds (%d)": a list or grid index outside its range.
 class ListIndexError : public Error {

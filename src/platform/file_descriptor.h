@@ -1,25 +1,51 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstddef>
-#include <optional>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
 
 namespace kordela {
 
-// How much of a read or write got through, and the errno that stopped it
-// (0 when it moved everything it was asked to, or a read reached the end).
+// How much of a read or write got through, and the system's error number
+// that stopped it (0 when it moved everything it was asked to, or a read
+// reached the end).
 struct Transfer {
   std::size_t bytes = 0;
   int error = 0;
 };
 
-// An open file descriptor that is closed when the object goes. The calls
-// that can fail on a full or faulty disk go through SysCalls; interrupted
-// calls are retried.
+// What tells one version of a file from the next: which file it is (its
+// volume or device and its number there), its size and the time of its last
+// change.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t file = 0;
+  std::uint64_t size = 0;
+  std::int64_t changed = 0;  // in the system's finest steps
+
+  bool operator==(const FileIdentity&) const = default;
+  bool isSameFileAs(const FileIdentity& other) const noexcept { return volume == other.volume && file == other.file; }
+};
+
+// How a file is opened. Every file is shared with other programs, which may
+// read, write and rename it meanwhile.
+enum class OpenMode {
+  Read,                   // an existing file, for reading
+  ReadWithoutWaiting,     // the same, without waiting for a writer where the name is a FIFO
+  ReadKeepingWritersOut,  // for reading while others may not write; refused while another writes
+  ReadWrite,              // an existing file
+  CreateEmpty,            // for reading and writing, created or emptied
+  Folder,                 // a folder itself
+};
+
+// The system's handle of an open file (a descriptor or a HANDLE).
+using NativeFile = std::intptr_t;
+inline constexpr NativeFile kNoFile = -1;
+
+// An open file that is closed when the object goes. The calls that can fail
+// on a full or faulty disk go through SysCalls; interrupted calls are retried.
 class FileDescriptor {
  public:
   FileDescriptor() = default;
@@ -29,13 +55,13 @@ class FileDescriptor {
   FileDescriptor(FileDescriptor&& other) noexcept;
   FileDescriptor& operator=(FileDescriptor&& other) noexcept;
 
-  // Opens `path` (close-on-exec). A folder is refused with "File access
-  // denied" unless `flags` ask for one (O_DIRECTORY). Failures throw
-  // InOutError; `path` is kept for the texts of later failures.
-  static FileDescriptor open(const std::string& path, int flags, mode_t mode = 0666);
+  // Opens `path` (not inherited by programs this one starts). A folder is
+  // refused with "File access denied" unless `mode` asks for one. Failures
+  // throw InOutError; `path` is kept for the texts of later failures.
+  static FileDescriptor open(const std::string& path, OpenMode mode);
 
-  bool isOpen() const noexcept { return fd_ >= 0; }
-  int get() const noexcept { return fd_; }
+  bool isOpen() const noexcept { return file_ != kNoFile; }
+  NativeFile get() const noexcept { return file_; }
   const std::string& path() const noexcept { return path_; }
   void close() noexcept;
   // Records that the open file now has the name `path` (after a rename).
@@ -48,41 +74,21 @@ class FileDescriptor {
   Transfer writeFully(std::span<const char> bytes) const;
 
   // The following throw InOutError on failure.
-  struct stat status() const;
-  void seekTo(off_t offset) const;
-  void truncate(off_t length) const;
+  std::uint64_t size() const;
+  FileIdentity identity() const;
+  // A regular file: no folder, FIFO, device or socket.
+  bool isRegularFile() const;
+  void seekTo(std::uint64_t offset) const;
+  void truncate(std::uint64_t length) const;
   void sync() const;
 
  private:
-  FileDescriptor(int fd, std::string path) noexcept : fd_(fd), path_(std::move(path)) {}
-  int fd_ = -1;
+  FileDescriptor(NativeFile file, std::string path) noexcept : file_(file), path_(std::move(path)) {}
+  NativeFile file_ = kNoFile;
   std::string path_;
 };
 
-// The status of the file that `path` names (stat), or of a symbolic link
-// itself when `followLinks` is false (lstat); nothing when no file has that
-// name. Other failures throw InOutError.
-std::optional<struct stat> statusOf(const std::string& path, bool followLinks = true);
-
-// True when this user may create, remove and rename files in `folder`.
-bool folderAllowsRenaming(const std::string& folder);
-
-// What tells one version of a file from the next: which file it is, its size
-// and the time of its last change.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  time_t changedSeconds = 0;
-  long changedNanoseconds = 0;
-
-  static FileIdentity of(const struct stat& info) noexcept {
-    return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
-  }
-  bool operator==(const FileIdentity&) const = default;
-};
-
-// Throws the InOutError for an errno from an operation on `path`.
+// Throws the InOutError for a system error number from an operation on `path`.
 [[noreturn]] void throwFileError(int err, const std::string& path);
 
 }  // namespace kordela

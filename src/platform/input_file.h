@@ -27,6 +27,8 @@ class InputFile {
   void close() noexcept;
 
  private:
+  static FileDescriptor openRegularFile(const std::string& path);
+
   FileDescriptor file_;
   std::uint64_t size_ = 0;
   int pendingError_ = 0;

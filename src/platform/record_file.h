@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,6 +8,15 @@
 #include "platform/file_descriptor.h"
 
 namespace kordela {
+
+// Who owns a file and what it lets others do, as a save hands it on from the
+// record file to the file that replaces it: on POSIX the owner, the group and
+// the permission bits; on Windows the owner and the file's attributes.
+struct FileRights {
+  std::string owner;  // the system's name for the owning user
+  std::uint64_t group = 0;
+  std::uint32_t bits = 0;
+};
 
 // A file of fixed-size records, opened by name for reading and writing and
 // shared with other programs. Every read and write acts at the current
@@ -52,17 +59,17 @@ class RecordFile {
   void seek(std::int64_t record);
   // Cuts the file off at the current position.
   void truncate();
-  // Flushes the file's data to the disk (fsync).
+  // Flushes the file's data to the disk.
   void flush();
 
-  // The open file's status (fstat).
-  struct stat status() const;
-  // Gives the file the permission bits of `model`, and its group where the
-  // system allows it. Returns false when either could not be set.
-  bool takeAccessOf(const struct stat& model) noexcept;
-  // Gives the open file the name `name` in one step (rename, replacing what
-  // had that name), then flushes the folder that holds it, so that the new
-  // name survives a crash.
+  // Which file is open, in which version.
+  FileIdentity identity() const;
+  FileRights rights() const;
+  // Gives the file the rights of `model` (not its owner) where the system
+  // allows it. Returns false when they could not all be set.
+  bool takeAccessOf(const FileRights& model) noexcept;
+  // Gives the open file the name `name` in one step, replacing what had that
+  // name, so that the new name survives a crash once this returns.
   void moveTo(const std::string& name);
 
  private:

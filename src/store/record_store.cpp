@@ -1,7 +1,5 @@
 #include "store/record_store.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -9,7 +7,8 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/folder_lock.h"
+#include "platform/file_names.h"
+#include "platform/record_lock.h"
 #include "store/drug_record.h"
 #include "store/drug_table.h"
 #include "store/messages.h"
@@ -42,61 +41,32 @@ struct SaveTarget {
   SaveRoute route = SaveRoute::Replace;
 };
 
-// Renaming would replace a symbolic link with a plain file, split a file
-// shared through hard links, or hand the file to the saving user; and it
-// needs a folder that lets this user create and rename files. Where any of
-// that holds, the record file is written in place instead.
-SaveRoute routeFor(const std::optional<struct stat>& link) {
-  if (!folderAllowsRenaming(".")) return SaveRoute::InPlace;
-  if (!link) return SaveRoute::Replace;
-  if (S_ISLNK(link->st_mode) || link->st_nlink > 1 || link->st_uid != ::geteuid()) return SaveRoute::InPlace;
-  return SaveRoute::Replace;
+// Where renaming "Temp.Tbx" over "Tavrin.Tbx" would change what others see
+// (a link, another owner, a program that forbids it) or is not allowed, the
+// record file is written in place instead.
+SaveRoute routeFor(const std::string& recordFile) {
+  return replacingKeepsWhatOthersSee(recordFile) ? SaveRoute::Replace : SaveRoute::InPlace;
 }
 
 // Opens "Tavrin.Tbx" for the save and chooses the route, or throws the file
 // error while both files are still untouched.
 SaveTarget inspectRecordFile() {
   SaveTarget target;
-  const auto link = statusOf(RecordStore::kRecordFileName, false);
-  target.route = routeFor(link);
-  const auto file = statusOf(RecordStore::kRecordFileName);
-  if (!file) {
-    // Missing: the save creates it, through its symbolic link where it has
-    // one, else in the folder, which must allow that.
-    const bool danglingLink = link && S_ISLNK(link->st_mode);
-    if (!danglingLink && !folderAllowsRenaming(".")) throw InOutError(io::kAccessDenied);
-    return target;
+  target.route = routeFor(RecordStore::kRecordFileName);
+  switch (whatNameLeadsTo(RecordStore::kRecordFileName)) {
+    case NameLeadsTo::Nothing:
+      // Missing: the save creates it in the folder, which must allow that.
+      if (!folderAllowsRenaming(".")) throw InOutError(io::kAccessDenied);
+      return target;
+    case NameLeadsTo::DanglingLink:  // the save creates it through its symbolic link
+      return target;
+    case NameLeadsTo::OtherFile:
+      throw InOutError(io::kAccessDenied);
+    case NameLeadsTo::RegularFile:
+      break;
   }
-  if (!S_ISREG(file->st_mode)) throw InOutError(io::kAccessDenied);
   target.file.reset(RecordStore::kRecordFileName);
   return target;
-}
-
-// The locks a save or load holds: the data folder's, and where "Tavrin.Tbx"
-// is a symbolic link into another folder, that folder's too, as the data
-// folders of other workstations may link to the same file. Nothing when
-// another program kept one of them all through the patience.
-std::optional<std::vector<FolderLock>> lockRecordFolders(const std::string& dataFolder, FolderLock::Mode mode,
-                                                         std::chrono::milliseconds patience) {
-  namespace fs = std::filesystem;
-  const auto deadline = std::chrono::steady_clock::now() + patience;
-  std::vector<FolderLock> locks;
-  auto data = FolderLock::acquire(dataFolder, mode, patience);
-  if (!data) return std::nullopt;
-  locks.push_back(std::move(*data));
-
-  const fs::path link = fs::path(dataFolder) / RecordStore::kRecordFileName;
-  std::error_code ec;
-  if (!fs::is_symlink(link, ec)) return locks;
-  const fs::path linkedFolder = fs::weakly_canonical(link, ec).parent_path();
-  if (ec) return locks;
-  const bool sameFolder = fs::equivalent(linkedFolder, dataFolder, ec);
-  if (ec || sameFolder) return locks;
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-  auto linked = FolderLock::acquire(linkedFolder.string(), mode, std::max(left, std::chrono::milliseconds(0)));
-  if (!linked) return std::nullopt;
-  locks.push_back(std::move(*linked));
-  return locks;
 }
 
 // Table rows 1 to the last one, one record each.
@@ -116,7 +86,7 @@ std::string currentFolder() {
 
 struct RecordStore::SaveStart {
   SaveRoute route;
-  struct stat recordFileStatus;  // the owner, group and rights the table is saved under
+  FileRights recordFileRights;  // the owner, group and rights the table is saved under
 };
 
 RecordStore::RecordStore(std::chrono::milliseconds lockPatience)
@@ -135,7 +105,8 @@ void RecordStore::openTempFileAtStartup(Prompter& prompter) {
     // Another program's save may be between renaming "Temp.Tbx" away and
     // writing it anew: wait for that save (so far as the patience goes), and
     // empty the file only when it still cannot be opened.
-    const auto lock = FolderLock::acquire(".", FolderLock::Mode::Exclusive, lockPatience_);
+    const auto lock =
+        RecordLock::acquire(kRecordFileName, RecordLock::Mode::Exclusive, lockPatience_, RecordLock::Reach::ThisFolder);
     try {
       tempFile_.reset(kTempFileName);
     } catch (const Error&) {
@@ -163,7 +134,7 @@ void RecordStore::openRecordFileAtStartup(Prompter& prompter, RecordStoreScreen&
 
 void RecordStore::rememberRecordFile() {
   recordFolder_ = currentFolder();
-  knownRecordFile_ = FileIdentity::of(recordFile_.status());
+  knownRecordFile_ = recordFile_.identity();
 }
 
 std::string RecordStore::recordFilePath() const {
@@ -172,22 +143,21 @@ std::string RecordStore::recordFilePath() const {
 
 void RecordStore::reopenRecordFileIfChanged() {
   if (!recordFile_.isOpen() || !knownRecordFile_) return;
-  const auto now = statusOf(recordFilePath());
-  if (!now || FileIdentity::of(*now) == *knownRecordFile_) return;
+  const auto now = identityOf(recordFilePath());
+  if (!now || *now == *knownRecordFile_) return;
   RecordFile current(TDrugRecord::kSize);
   current.reset(recordFilePath());
   recordFile_ = std::move(current);
 }
 
 std::optional<int> RecordStore::load(DrugTable& table, Prompter& prompter) {
-  const auto locks =
-      lockRecordFolders(recordFolder_.empty() ? "." : recordFolder_, FolderLock::Mode::Shared, lockPatience_);
-  if (!locks) {
+  const auto lock = RecordLock::acquire(recordFilePath(), RecordLock::Mode::Shared, lockPatience_);
+  if (!lock) {
     prompter.showMessage(messages::kFolderBusy);
     return std::nullopt;
   }
   reopenRecordFileIfChanged();
-  if (recordFile_.isOpen()) knownRecordFile_ = FileIdentity::of(recordFile_.status());
+  if (recordFile_.isOpen()) knownRecordFile_ = recordFile_.identity();
 
   std::vector<TDrugRecord> buffer(kRecordsPerRead);
   int row = 1;
@@ -206,8 +176,8 @@ std::optional<int> RecordStore::load(DrugTable& table, Prompter& prompter) {
 bool RecordStore::save(const DrugTable& table, SaveObserver& observer) {
   // One save at a time in the folder, from before "Temp.Tbx" is touched
   // until both files are complete.
-  const auto locks = lockRecordFolders(".", FolderLock::Mode::Exclusive, lockPatience_);
-  if (!locks) {
+  const auto lock = RecordLock::acquire(kRecordFileName, RecordLock::Mode::Exclusive, lockPatience_);
+  if (!lock) {
     observer.folderBusy();
     return false;
   }
@@ -221,7 +191,7 @@ bool RecordStore::save(const DrugTable& table, SaveObserver& observer) {
   tempFile_.write(bytes);
   tempFile_.flush();
   if (start.route == SaveRoute::Replace)
-    saveByReplacing(bytes, start.recordFileStatus, observer);
+    saveByReplacing(bytes, start.recordFileRights, observer);
   else
     saveInPlace(bytes);
   return true;
@@ -231,7 +201,7 @@ bool RecordStore::save(const DrugTable& table, SaveObserver& observer) {
 // settles the route.
 RecordStore::SaveStart RecordStore::openFilesForSave(SaveObserver& observer) {
   SaveTarget target = inspectRecordFile();
-  const bool tempFileIsNew = !statusOf(kTempFileName);
+  const bool tempFileIsNew = !fileExists(kTempFileName);
   createTempFile(tempFile_, observer);
   if (target.file.isOpen()) {
     recordFile_ = std::move(target.file);
@@ -245,9 +215,8 @@ RecordStore::SaveStart RecordStore::openFilesForSave(SaveObserver& observer) {
   // Renamed over the record file, "Temp.Tbx" must take on the record file's
   // owner, group and rights exactly; where it cannot, the save writes in
   // place. Written in place, it keeps its own rights unless it is new.
-  const struct stat model = recordFile_.status();
-  if (target.route == SaveRoute::Replace &&
-      (tempFile_.status().st_uid != model.st_uid || !tempFile_.takeAccessOf(model)))
+  const FileRights model = recordFile_.rights();
+  if (target.route == SaveRoute::Replace && (tempFile_.rights().owner != model.owner || !tempFile_.takeAccessOf(model)))
     target.route = SaveRoute::InPlace;
   else if (target.route == SaveRoute::InPlace && tempFileIsNew)
     tempFile_.takeAccessOf(model);
@@ -258,7 +227,7 @@ RecordStore::SaveStart RecordStore::openFilesForSave(SaveObserver& observer) {
 // the record file's owner, group and rights: "Temp.Tbx", holding the new
 // table, is renamed over "Tavrin.Tbx", so that others see the old table or the
 // new one at every moment, never a part.
-void RecordStore::saveByReplacing(std::span<const char> records, const struct stat& recordFileStatus,
+void RecordStore::saveByReplacing(std::span<const char> records, const FileRights& recordFileRights,
                                   SaveObserver& observer) {
   tempFile_.moveTo(kRecordFileName);
   recordFile_ = std::move(tempFile_);
@@ -267,7 +236,7 @@ void RecordStore::saveByReplacing(std::span<const char> records, const struct st
   // safe in the record file already, so a failure here is only reported.
   try {
     tempFile_.rewrite(kTempFileName);
-    tempFile_.takeAccessOf(recordFileStatus);
+    tempFile_.takeAccessOf(recordFileRights);
     tempFile_.write(records);
   } catch (const Error& error) {
     observer.savedButNotInTemp(error.what());

@@ -77,9 +77,9 @@ class RecordStore {
   RecordFile& tempFile() noexcept { return tempFile_; }
 
  private:
-  struct SaveStart;  // the route a save takes, and the record file's status
+  struct SaveStart;  // the route a save takes, and the record file's rights
   SaveStart openFilesForSave(SaveObserver& observer);
-  void saveByReplacing(std::span<const char> records, const struct stat& recordFileStatus, SaveObserver& observer);
+  void saveByReplacing(std::span<const char> records, const FileRights& recordFileRights, SaveObserver& observer);
   void saveInPlace(std::span<const char> records);
   void openTempFileAtStartup(Prompter& prompter);
   void openRecordFileAtStartup(Prompter& prompter, RecordStoreScreen& screen);

@@ -1,16 +1,9 @@
 #include "import/list_import.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <future>
 #include <new>
@@ -18,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "open_failures.h"
 #include "platform/cp1250.h"
 #include "platform/errors.h"
-#include "platform/sys_calls.h"
 #include "store/drug_table.h"
+#include "support/failing_sys_calls.h"
 #include "support/temp_dir.h"
 
 namespace kordela {
@@ -83,11 +77,6 @@ TableSnapshot snapshotOf(const DrugTable& table, int lastRow) {
   for (int row = 0; row <= lastRow; ++row)
     for (int column = 0; column < DrugTable::kColumns; ++column) snapshot.cells.emplace_back(table.cell(column, row));
   return snapshot;
-}
-
-std::size_t openDescriptorCount() {
-  const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
-  return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
 }
 
 TEST_F(ListImportTest, ReadingLeavesTheTableUntilTheCommitAndReportsTheBytesRead) {
@@ -160,19 +149,6 @@ TEST_F(ListImportTest, AListReadAsItStandsAfterTheRecognitionKeepsItsBytes) {
   EXPECT_EQ(import.replacedCharacters(), 0);
 }
 
-// Reads at most five bytes at a time and fails on the read numbered `failingRead`.
-struct FailingRead {
-  static inline int reads = 0;
-  static inline int failingRead = 0;
-  static ssize_t read(int fd, void* buffer, size_t count) {
-    if (++reads == failingRead) {
-      errno = ENXIO;
-      return -1;
-    }
-    return realSysCalls().read(fd, buffer, count < 5 ? count : 5);
-  }
-};
-
 struct ImportFailure {
   const char* name;
   // Runs the import of `path` into `table` in the way that fails.
@@ -184,16 +160,13 @@ void PrintTo(const ImportFailure& failure, std::ostream* out) { *out << failure.
 const ImportFailure kImportFailures[] = {
     {"ReadErrorAfterTwoLines",
      [](const std::string& path, DrugTable& table) {
-       SysCalls calls = realSysCalls();
-       calls.read = FailingRead::read;
-       FailingRead::reads = 0;
-       FailingRead::failingRead = 3;  // "a\nb\nc" read: two whole lines and part of a third
-       ScopedSysCalls failing(calls);
+       // Five bytes a read, and the third fails: "a\nb\nc" read, two whole lines and part of a third.
+       test::FailingSysCalls failing({.bytesBeforeReadError = 10, .bytesPerRead = 5});
        try {
          importList(path, table);
          ADD_FAILURE() << "no error";
        } catch (const InOutError& error) {
-         EXPECT_STREQ(error.what(), "I/O error 6");
+         EXPECT_STREQ(error.what(), test::kDeviceErrorText);
        }
      }},
     {"OutOfMemoryAfterTwoLines",
@@ -221,69 +194,39 @@ TEST_P(ListImportFailureTest, LeavesTheTableByteEqualAndClosesTheFile) {
   table.setCell(3, 6, std::string(70'000, 'x'));  // a row of long text among the short ones
   const std::string path = folder.write("list.txt", "a\nb\nc\nd\ne\nf\ng\n");
   const TableSnapshot before = snapshotOf(table, 10);
-  const std::size_t openBefore = openDescriptorCount();
+  const std::size_t openBefore = test::openFileCount();
 
   GetParam().run(path, table);
 
-  EXPECT_EQ(openDescriptorCount(), openBefore);
+  EXPECT_EQ(test::openFileCount(), openBefore);
   EXPECT_EQ(snapshotOf(table, 10), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ListImportFailureTest, testing::ValuesIn(kImportFailures),
                          [](const testing::TestParamInfo<ImportFailure>& info) { return info.param.name; });
 
-struct OpenFailure {
-  const char* name;
-  std::string (*prepare)(const test::TempDir& folder);
-  const char* text;
-};
+using test::OpenFailure;
 
-std::string makeFolder(const test::TempDir& f) {
-  std::filesystem::create_directory(f.file("folder"));
-  return f.file("folder");
+std::vector<OpenFailure> openFailures() {
+  std::vector<OpenFailure> failures = {
+      {"MissingFile", [](const test::TempDir& f) { return f.file("missing.txt"); }, "File not found"},
+      {"MissingFolder", [](const test::TempDir& f) { return f.file("missing/list.txt"); }, "Invalid filename"},
+      {"Folder",
+       [](const test::TempDir& f) {
+         std::filesystem::create_directory(f.file("folder"));
+         return f.file("folder");
+       },
+       "File access denied"},
+  };
+  for (const OpenFailure& failure : test::systemOpenFailures()) failures.push_back(failure);
+  return failures;
 }
-
-std::string makeFifo(const test::TempDir& f) {
-  const std::string path = f.file("fifo");
-  if (::mkfifo(path.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo: " << std::strerror(errno);
-  return path;
-}
-
-std::string makeSocket(const test::TempDir& f) {
-  const std::string path = f.file("socket");
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  path.copy(address.sun_path, sizeof address.sun_path - 1);
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-    ADD_FAILURE() << "bind: " << std::strerror(errno);
-  ::close(fd);  // the socket file stays
-  return path;
-}
-
-const OpenFailure kOpenFailures[] = {
-    {"MissingFile", [](const test::TempDir& f) { return f.file("missing.txt"); }, "File not found"},
-    {"MissingFolder", [](const test::TempDir& f) { return f.file("missing/list.txt"); }, "Invalid filename"},
-    {"Folder", makeFolder, "File access denied"},
-    {"Unreadable",
-     [](const test::TempDir& f) {
-       const std::string path = f.write("locked.txt", "a\n");
-       ::chmod(path.c_str(), 0);
-       return path;
-     },
-     "File access denied"},
-    {"FifoWithoutWriter", makeFifo, "File access denied"},
-    {"Socket", makeSocket, "File access denied"},
-    {"EndlessDevice", [](const test::TempDir&) { return std::string("/dev/zero"); }, "File access denied"},
-};
-
-void PrintTo(const OpenFailure& failure, std::ostream* out) { *out << failure.name; }
 
 class ListImportOpenFailureTest : public ListImportTest, public testing::WithParamInterface<OpenFailure> {};
 
 TEST_P(ListImportOpenFailureTest, ReportsTheRuntimeTextAtOnceAndLeavesTheTable) {
   const OpenFailure& failure = GetParam();
-  if (std::string(failure.name) == "Unreadable" && ::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  if (std::string(failure.name) == "Unreadable" && test::runningAsRoot()) GTEST_SKIP() << "root reads any file";
   fillOldRows(table, 1);
   const std::string path = failure.prepare(folder);
 
@@ -296,16 +239,14 @@ TEST_P(ListImportOpenFailureTest, ReportsTheRuntimeTextAtOnceAndLeavesTheTable) 
     }
   });
   if (opening.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
-    // Lets a reader held by a FIFO go, so that the test ends.
-    const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
-    if (writer >= 0) ::close(writer);
+    if (failure.release != nullptr) failure.release(path);  // so that the test ends
     ADD_FAILURE() << "the open waited";
   }
   EXPECT_EQ(opening.get(), failure.text);
   EXPECT_EQ(table.cell(0, 1), oldCell(0, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ListImportOpenFailureTest, testing::ValuesIn(kOpenFailures),
+INSTANTIATE_TEST_SUITE_P(Files, ListImportOpenFailureTest, testing::ValuesIn(openFailures()),
                          [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
 }  // namespace

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 
-#include "platform/sys_calls.h"
 #include "support/error_text.h"
+#include "support/failing_sys_calls.h"
 #include "support/temp_dir.h"
 
 namespace kordela {
@@ -40,34 +39,14 @@ TEST_F(InputFileTest, ReadsInBlocks) {
   EXPECT_EQ(errorText([&] { InputFile folder(dir.path().string()); }), "File access denied");
 }
 
-// Gives three bytes, is interrupted once, then fails.
-struct ThreeBytesThenEio {
-  static inline int calls = 0;
-  static ssize_t read(int fd, void* buffer, size_t count) {
-    switch (calls++) {
-      case 0:
-        return realSysCalls().read(fd, buffer, count < 3 ? count : 3);
-      case 1:
-        errno = EINTR;
-        return -1;
-      default:
-        errno = EIO;
-        return -1;
-    }
-  }
-};
-
 TEST_F(InputFileTest, BytesBeforeAFailedReadArriveAndTheNextReadReportsIt) {
   test::writeFile(dir / "list.txt", "abcdef");
   InputFile input(path("list.txt"));
-  SysCalls calls = realSysCalls();
-  calls.read = ThreeBytesThenEio::read;
-  ThreeBytesThenEio::calls = 0;
-  ScopedSysCalls failing(calls);
+  test::FailingSysCalls failing({.bytesBeforeReadError = 3});
   char block[8];
   EXPECT_EQ(input.readSome(block), 3u);
   EXPECT_EQ(std::string(block, 3), "abc");
-  EXPECT_EQ(errorText([&] { input.readSome(block); }), "I/O error 5");
+  EXPECT_EQ(errorText([&] { input.readSome(block); }), test::kDeviceErrorText);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "platform/record_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -65,7 +65,7 @@ TEST_F(RecordFileTest, OpeningFailuresCarryTheRuntimeTexts) {
   EXPECT_FALSE(file.isOpen());
   if (!test::runningAsRoot()) {
     test::writeFile(dir / "ro.bin", "");
-    ::chmod(path("ro.bin").c_str(), 0444);
+    std::filesystem::permissions(path("ro.bin"), std::filesystem::perms::owner_read);
     EXPECT_EQ(errorText([&] { file.reset(path("ro.bin")); }), "File access denied");
   }
 }
@@ -96,8 +96,8 @@ TEST_F(RecordFileTest, MoveToRenamesTheOpenFileInOneStep) {
   EXPECT_FALSE(std::filesystem::exists(dir / "new"));
   EXPECT_EQ(file.name(), path("old"));
   EXPECT_EQ(file.position(), 1);
-  test::FailingSysCalls failing({.failingRename = 0});
-  EXPECT_EQ(errorText([&] { file.moveTo(path("other")); }), "I/O error 5");
+  test::FailingSysCalls failing({.failingRename = test::NthCall{"old"}});
+  EXPECT_EQ(errorText([&] { file.moveTo(path("other")); }), test::kDeviceErrorText);
   EXPECT_TRUE(std::filesystem::exists(dir / "old"));
 }
 

@@ -1,10 +1,6 @@
 #include "store/record_store.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,7 +11,10 @@
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
+#include "other_programs_lock.h"
 #include "record_fixtures.h"
+#include "record_store_fixture.h"
+#include "save_faults.h"
 #include "store/drug_record.h"
 #include "store/drug_table.h"
 #include "support/error_text.h"
@@ -40,31 +39,7 @@ const std::string kNoRecordFile =
     "message: Brak pliku leków refundowanych, wczytaj po raz 1-szy, funkcja serwis"_cp1250;
 const std::string kFolderBusy = "message: Plik Tavrin.Tbx zapisuje teraz inny program - spróbuj za chwilę"_cp1250;
 
-struct stat statOf(const fs::path& path) {
-  struct stat info {};
-  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-  return info;
-}
-
-class RecordStoreTest : public ::testing::Test {
- protected:
-  RecordStoreTest() : inDir(dir.path()) { table.prepare(); }
-
-  // A fresh run of the program in the same folder: store, table and prompts.
-  void restart() {
-    store = std::make_unique<RecordStore>();
-    table = DrugTable();
-    table.prepare();
-    user = FakePrompter();
-    store->openAtStartup(user, user);
-  }
-
-  test::TempDir dir;
-  test::ScopedCurrentDir inDir;
-  DrugTable table;
-  FakePrompter user;
-  std::unique_ptr<RecordStore> store = std::make_unique<RecordStore>();
-};
+using test::RecordStoreTest;
 
 TEST_F(RecordStoreTest, FirstStartCreatesBothFilesAfterTwoMessages) {
   store->openAtStartup(user, user);
@@ -186,7 +161,7 @@ TEST_F(RecordStoreTest, ALoadKeepsTheRecordsThatArrivedBeforeAReadError) {
   table.setCell(0, 6, "kept");
   {
     test::FailingSysCalls failing({.bytesBeforeReadError = 5 * 1034 + 500});
-    EXPECT_EQ(test::errorText([&] { store->load(table, user); }), "I/O error 5");
+    EXPECT_EQ(test::errorText([&] { store->load(table, user); }), test::kDeviceErrorText);
   }
   EXPECT_EQ(table.cell(0, 1), "R1");
   EXPECT_EQ(table.cell(0, 5), "R5");
@@ -243,16 +218,6 @@ TEST_F(RecordStoreTest, ASaveThatCannotWriteTheRecordFileKeepsTheTempFile) {
   EXPECT_TRUE(user.log.empty());
 }
 
-// Holds the folder's lock as another program's save would, for as long as it lives.
-struct OtherProgramsLock {
-  OtherProgramsLock(const fs::path& folder, int operation)
-      : fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    EXPECT_EQ(::flock(fd, operation), 0);
-  }
-  ~OtherProgramsLock() { ::close(fd); }
-  int fd;
-};
-
 TEST_F(RecordStoreTest, WhileAnotherProgramSavesNothingIsTouched) {
   writeFile("Temp.Tbx", "temp");
   writeFile("Tavrin.Tbx", recordOf("A1"));
@@ -261,7 +226,7 @@ TEST_F(RecordStoreTest, WhileAnotherProgramSavesNothingIsTouched) {
   fillRows(table, 3, "C");
   user.log.clear();
   {
-    const OtherProgramsLock saving(dir.path(), LOCK_EX);
+    const test::OtherProgramsLock saving(dir.path(), test::OtherProgramsLock::Saving);
     EXPECT_FALSE(impatient.save(table, user));
     EXPECT_EQ(impatient.load(table, user), std::nullopt);
   }
@@ -273,7 +238,7 @@ TEST_F(RecordStoreTest, WhileAnotherProgramSavesNothingIsTouched) {
   // Another program's load shares the lock with a load, not with a save.
   user.log.clear();
   {
-    const OtherProgramsLock loading(dir.path(), LOCK_SH);
+    const test::OtherProgramsLock loading(dir.path(), test::OtherProgramsLock::Loading);
     EXPECT_EQ(impatient.load(table, user), 1);
     EXPECT_FALSE(impatient.save(table, user));
   }
@@ -281,20 +246,21 @@ TEST_F(RecordStoreTest, WhileAnotherProgramSavesNothingIsTouched) {
   EXPECT_EQ(user.log, (std::vector<std::string>{"save: folder busy"}));
 }
 
-// Workstations whose record files link to one shared file wait for each
-// other, though each has its own data folder.
+// Workstations whose record files link to one shared file (a symbolic link on
+// POSIX, a hard link on Windows) wait for each other, though each has its own
+// data folder.
 TEST_F(RecordStoreTest, DataFoldersLinkedToOneFileShareItsLock) {
   fs::create_directories("shared");
   fs::create_directories("one");
   writeFile("shared/Tavrin.Tbx", recordOf("A1"));
   writeFile("one/Temp.Tbx", "temp");
-  fs::create_symlink("../shared/Tavrin.Tbx", "one/Tavrin.Tbx");
+  test::linkFromAnotherFolder("shared/Tavrin.Tbx", "one/Tavrin.Tbx");
   const test::ScopedCurrentDir inOne(dir / "one");
   RecordStore impatient(std::chrono::milliseconds(50));
   impatient.openAtStartup(user, user);
   user.log.clear();
   {
-    const OtherProgramsLock savingFromAnotherFolder(dir / "shared", LOCK_EX);
+    const test::OtherProgramsLock savingFromAnotherFolder(dir / "shared", test::OtherProgramsLock::Saving);
     EXPECT_FALSE(impatient.save(table, user));
     EXPECT_EQ(impatient.load(table, user), std::nullopt);
   }
@@ -309,7 +275,7 @@ TEST_F(RecordStoreTest, DataFoldersLinkedToOneFileShareItsLock) {
 // the new file rather than emptying it.
 TEST_F(RecordStoreTest, AStartUpDuringAnotherProgramsSaveDoesNotEmptyItsTempFile) {
   writeFile("Tavrin.Tbx", recordOf("A1"));
-  auto saving = std::make_unique<OtherProgramsLock>(dir.path(), LOCK_EX);
+  auto saving = std::make_unique<test::OtherProgramsLock>(dir.path(), test::OtherProgramsLock::Saving);
   std::thread otherProgram([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     writeFile("Temp.Tbx", recordOf("A1"));
@@ -324,7 +290,7 @@ TEST_F(RecordStoreTest, AStartUpDuringAnotherProgramsSaveDoesNotEmptyItsTempFile
 
 TEST_F(RecordStoreTest, ASaveWaitsForAnotherProgramsSaveToEnd) {
   store->openAtStartup(user, user);
-  auto saving = std::make_unique<OtherProgramsLock>(dir.path(), LOCK_EX);
+  auto saving = std::make_unique<test::OtherProgramsLock>(dir.path(), test::OtherProgramsLock::Saving);
   std::thread otherProgram([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     saving.reset();
@@ -335,147 +301,72 @@ TEST_F(RecordStoreTest, ASaveWaitsForAnotherProgramsSaveToEnd) {
   EXPECT_EQ(user.log, (std::vector<std::string>{"save: writing"}));
 }
 
-// Where renaming "Temp.Tbx" over "Tavrin.Tbx" would change what others see
-// or is not allowed, the save writes "Tavrin.Tbx" in place; elsewhere it
-// replaces it. Either way the new table arrives and the rights stay.
-struct SaveSituation {
-  const char* name;
-  bool writesInPlace;
-  test::FaultPlan calls;  // the calls that tell the situation, where it cannot be made for real
-  bool symbolicLink = false;
-  bool secondHardLink = false;
-  bool ownedByNobody = false;  // needs root
-};
+using test::NthCall;
+using test::SaveEnd;
+using test::SaveFault;
 
-const SaveSituation kSaveSituations[] = {
-    {.name = "PlainFile", .writesInPlace = false, .calls = {}},
-    {.name = "SymbolicLink", .writesInPlace = true, .calls = {}, .symbolicLink = true},
-    {.name = "SecondHardLink", .writesInPlace = true, .calls = {}, .secondHardLink = true},
-    {.name = "OwnedBySomeoneElse", .writesInPlace = true, .calls = {}, .ownedByNobody = true},
-    {.name = "FolderNotWritable", .writesInPlace = true, .calls = {.deniedAccess = true}},
-    {.name = "TempFileRightsFixed", .writesInPlace = true, .calls = {.deniedFchmod = true}},
-    {.name = "NoLocksOnTheFileSystem", .writesInPlace = false, .calls = {.noFlock = true}},
-};
-
-void PrintTo(const SaveSituation& situation, std::ostream* out) { *out << situation.name; }
-
-class SaveRouteTest : public RecordStoreTest, public ::testing::WithParamInterface<SaveSituation> {};
-
-TEST_P(SaveRouteTest, TheNewTableArrivesAndTheRightsStay) {
-  const SaveSituation& situation = GetParam();
-  if (situation.ownedByNobody && !test::runningAsRoot()) GTEST_SKIP() << "giving a file to another user needs root";
-  fs::create_directory("shared");
-  const fs::path target = situation.symbolicLink ? fs::path("shared/Tavrin.Tbx") : fs::path("Tavrin.Tbx");
-  writeFile(target, recordOf("old"));
-  writeFile("Temp.Tbx", "");
-  if (situation.symbolicLink) fs::create_symlink(target, "Tavrin.Tbx");
-  if (situation.secondHardLink) fs::create_hard_link("Tavrin.Tbx", "shared/Tavrin.Tbx");
-  ::chmod(target.c_str(), 0604);
-  if (situation.ownedByNobody) {
-    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
-  } else if (test::runningAsRoot()) {
-    ASSERT_EQ(::chown(target.c_str(), static_cast<uid_t>(-1), 65534), 0);  // a group of its own to hand on
-  }
-  const struct stat before = statOf(target);
-  const mode_t tempModeBefore = statOf("Temp.Tbx").st_mode;
-  store->openAtStartup(user, user);
-  fillRows(table, 3, "N");
-  const std::string newTable = savedBytes(table);
-  {
-    test::FailingSysCalls failing(situation.calls);
-    EXPECT_TRUE(store->save(table, user));
-  }
-
-  EXPECT_EQ(readFile("Tavrin.Tbx"), newTable);
-  EXPECT_EQ(readFile("Temp.Tbx"), newTable);
-  const struct stat after = statOf(target);
-  EXPECT_EQ(after.st_ino == before.st_ino, situation.writesInPlace);
-  EXPECT_EQ(after.st_mode, before.st_mode);
-  EXPECT_EQ(after.st_uid, before.st_uid);
-  EXPECT_EQ(after.st_gid, before.st_gid);
-  EXPECT_EQ(fs::is_symlink("Tavrin.Tbx"), situation.symbolicLink);
-  if (situation.secondHardLink) {
-    EXPECT_EQ(readFile("shared/Tavrin.Tbx"), newTable);
-  }
-  // Renamed into place, "Temp.Tbx" took the record file's rights; written in place, it kept its own.
-  EXPECT_EQ(statOf("Temp.Tbx").st_mode, situation.writesInPlace ? tempModeBefore : before.st_mode);
-
-  user.log.clear();
-  EXPECT_EQ(store->load(table, user), 0) << "the program knows the file it wrote";
+// The faults every system's save meets alike; saveFaultsOfThisSystem() adds
+// those of the calls only one system makes.
+std::vector<SaveFault> saveFaults() {
+  constexpr std::size_t kTwoTables = 2 * kSavedSize;
+  const std::string kDeviceError = test::kDeviceErrorText;
+  std::vector<SaveFault> faults = {
+      {"ReplaceTempFileCreatedAtSecondTry", false, {.failingOpen = NthCall{"Temp.Tbx"}}, SaveEnd::Completed},
+      {"ReplaceDiskFullAtOnce", false, {.bytesBeforeDiskFull = 0}, SaveEnd::OldTable, "Disk full"},
+      {"ReplaceDiskFullInTheFirstRecord", false, {.bytesBeforeDiskFull = 1}, SaveEnd::OldTable, "Disk full"},
+      {"ReplaceDiskFullMidTable", false, {.bytesBeforeDiskFull = 1'500'000}, SaveEnd::OldTable, "Disk full"},
+      {"ReplaceDiskFullInTheLastRecord",
+       false,
+       {.bytesBeforeDiskFull = kSavedSize - 1},
+       SaveEnd::OldTable,
+       "Disk full"},
+      {"ReplaceTempFlushFails", false, {.failingFlush = NthCall{"Temp.Tbx"}}, SaveEnd::OldTable, kDeviceError},
+      {"ReplaceRenameFails", false, {.failingRename = NthCall{"Temp.Tbx"}}, SaveEnd::OldTable, kDeviceError},
+      {"ReplaceSecondTempFileUncreatable",
+       false,
+       {.failingOpen = NthCall{"Temp.Tbx", 2}},
+       SaveEnd::NewWithoutTemp,
+       "File access denied"},
+      {"ReplaceDiskFullInTheSecondTempFile",
+       false,
+       {.bytesBeforeDiskFull = kSavedSize + 1034},
+       SaveEnd::NewWithoutTemp,
+       "Disk full"},
+      {"ReplaceDiskFullAtTheVeryEnd",
+       false,
+       {.bytesBeforeDiskFull = kTwoTables - 1},
+       SaveEnd::NewWithoutTemp,
+       "Disk full"},
+      {"ReplaceEnoughRoom", false, {.bytesBeforeDiskFull = kTwoTables}, SaveEnd::Completed},
+      {"InPlaceTempFileCreatedAtSecondTry", true, {.failingOpen = NthCall{"Temp.Tbx"}}, SaveEnd::Completed},
+      {"InPlaceDiskFullAtOnce", true, {.bytesBeforeDiskFull = 0}, SaveEnd::OldTable, "Disk full"},
+      {"InPlaceDiskFullInTheLastTempRecord",
+       true,
+       {.bytesBeforeDiskFull = kSavedSize - 1},
+       SaveEnd::OldTable,
+       "Disk full"},
+      {"InPlaceTempFlushFails", true, {.failingFlush = NthCall{"Temp.Tbx"}}, SaveEnd::OldTable, kDeviceError},
+      {"InPlaceDiskFullAtTheRecordFilesStart",
+       true,
+       {.bytesBeforeDiskFull = kSavedSize},
+       SaveEnd::OnlyTempFile,
+       "Disk full"},
+      {"InPlaceDiskFullMidRecordFile",
+       true,
+       {.bytesBeforeDiskFull = kSavedSize + 1'500'000},
+       SaveEnd::OnlyTempFile,
+       "Disk full"},
+      {"InPlaceCutFails", true, {.failingTruncate = NthCall{"Tavrin.Tbx"}}, SaveEnd::OnlyTempFile, kDeviceError},
+      {"InPlaceRecordFileFlushFails",
+       true,
+       {.failingFlush = NthCall{"Tavrin.Tbx"}},
+       SaveEnd::NewButFailed,
+       kDeviceError},
+      {"InPlaceEnoughRoom", true, {.bytesBeforeDiskFull = kTwoTables}, SaveEnd::Completed},
+  };
+  for (SaveFault& fault : test::saveFaultsOfThisSystem()) faults.push_back(std::move(fault));
+  return faults;
 }
-
-INSTANTIATE_TEST_SUITE_P(Situations, SaveRouteTest, ::testing::ValuesIn(kSaveSituations),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// How a save that meets a failing call ends.
-enum class SaveEnd {
-  Untouched,       // failed before either file was touched
-  OldTable,        // failed; "Tavrin.Tbx" still holds the previous table
-  OnlyTempFile,    // failed; "Temp.Tbx" holds the new table, "Tavrin.Tbx" partly
-  NewButFailed,    // failed after "Tavrin.Tbx" had the new table
-  NewWithoutTemp,  // completed; "Temp.Tbx" could not be written again, and a message says so
-  Completed,
-};
-
-struct SaveFault {
-  const char* name;
-  bool inPlace;  // a second hard link makes the save write "Tavrin.Tbx" in place
-  test::FaultPlan plan;
-  SaveEnd end;
-  const char* error = "";
-};
-
-constexpr std::size_t kTwoTables = 2 * kSavedSize;
-const SaveFault kSaveFaults[] = {
-    {"ReplaceLockFolderUnopenable", false, {.failingOpen = 0}, SaveEnd::Completed},
-    {"ReplaceRecordFileUnopenable", false, {.failingOpen = 1}, SaveEnd::Untouched, "File access denied"},
-    {"ReplaceTempFileCreatedAtSecondTry", false, {.failingOpen = 2}, SaveEnd::Completed},
-    {"ReplaceDiskFullAtOnce", false, {.bytesBeforeDiskFull = 0}, SaveEnd::OldTable, "Disk full"},
-    {"ReplaceDiskFullInTheFirstRecord", false, {.bytesBeforeDiskFull = 1}, SaveEnd::OldTable, "Disk full"},
-    {"ReplaceDiskFullMidTable", false, {.bytesBeforeDiskFull = 1'500'000}, SaveEnd::OldTable, "Disk full"},
-    {"ReplaceDiskFullInTheLastRecord", false, {.bytesBeforeDiskFull = kSavedSize - 1}, SaveEnd::OldTable, "Disk full"},
-    {"ReplaceTempFlushFails", false, {.failingFsync = 0}, SaveEnd::OldTable, "I/O error 5"},
-    {"ReplaceRenameFails", false, {.failingRename = 0}, SaveEnd::OldTable, "I/O error 5"},
-    {"ReplaceFolderUnopenableAfterRename", false, {.failingOpen = 3}, SaveEnd::NewButFailed, "File access denied"},
-    {"ReplaceFolderFlushFails", false, {.failingFsync = 1}, SaveEnd::NewButFailed, "I/O error 5"},
-    {"ReplaceSecondTempFileUncreatable", false, {.failingOpen = 4}, SaveEnd::NewWithoutTemp, "File access denied"},
-    {"ReplaceDiskFullInTheSecondTempFile",
-     false,
-     {.bytesBeforeDiskFull = kSavedSize + 1034},
-     SaveEnd::NewWithoutTemp,
-     "Disk full"},
-    {"ReplaceDiskFullAtTheVeryEnd",
-     false,
-     {.bytesBeforeDiskFull = kTwoTables - 1},
-     SaveEnd::NewWithoutTemp,
-     "Disk full"},
-    {"ReplaceEnoughRoom", false, {.bytesBeforeDiskFull = kTwoTables}, SaveEnd::Completed},
-    {"InPlaceLockFolderUnopenable", true, {.failingOpen = 0}, SaveEnd::Completed},
-    {"InPlaceRecordFileUnopenable", true, {.failingOpen = 1}, SaveEnd::Untouched, "File access denied"},
-    {"InPlaceTempFileCreatedAtSecondTry", true, {.failingOpen = 2}, SaveEnd::Completed},
-    {"InPlaceDiskFullAtOnce", true, {.bytesBeforeDiskFull = 0}, SaveEnd::OldTable, "Disk full"},
-    {"InPlaceDiskFullInTheLastTempRecord",
-     true,
-     {.bytesBeforeDiskFull = kSavedSize - 1},
-     SaveEnd::OldTable,
-     "Disk full"},
-    {"InPlaceTempFlushFails", true, {.failingFsync = 0}, SaveEnd::OldTable, "I/O error 5"},
-    {"InPlaceDiskFullAtTheRecordFilesStart",
-     true,
-     {.bytesBeforeDiskFull = kSavedSize},
-     SaveEnd::OnlyTempFile,
-     "Disk full"},
-    {"InPlaceDiskFullMidRecordFile",
-     true,
-     {.bytesBeforeDiskFull = kSavedSize + 1'500'000},
-     SaveEnd::OnlyTempFile,
-     "Disk full"},
-    {"InPlaceCutFails", true, {.failingFtruncate = 0}, SaveEnd::OnlyTempFile, "I/O error 5"},
-    {"InPlaceRecordFileFlushFails", true, {.failingFsync = 1}, SaveEnd::NewButFailed, "I/O error 5"},
-    {"InPlaceEnoughRoom", true, {.bytesBeforeDiskFull = kTwoTables}, SaveEnd::Completed},
-};
-
-void PrintTo(const SaveFault& fault, std::ostream* out) { *out << fault.name; }
 
 class SaveFaultTest : public RecordStoreTest, public ::testing::WithParamInterface<SaveFault> {
  protected:
@@ -535,7 +426,7 @@ TEST_P(SaveFaultTest, TheRecordFileIsNeverLost) {
       break;
     case SaveEnd::NewWithoutTemp:
       EXPECT_EQ(recordFile, newTable);
-      EXPECT_EQ(user.log.back(), std::string("save: not in Temp.Tbx: ") + fault.error);
+      EXPECT_EQ(user.log.back(), "save: not in Temp.Tbx: " + fault.error);
       break;
     case SaveEnd::Completed:
       EXPECT_EQ(recordFile, newTable);
@@ -544,7 +435,7 @@ TEST_P(SaveFaultTest, TheRecordFileIsNeverLost) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, ::testing::ValuesIn(kSaveFaults),
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, ::testing::ValuesIn(saveFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 }  // namespace kordela

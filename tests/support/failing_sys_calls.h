@@ -2,45 +2,52 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "platform/sys_calls.h"
 
 namespace kordela::test {
 
-// Which system call of the file services fails, counted from the moment
-// the FailingSysCalls object is made.
-struct FaultPlan {
-  // Writes succeed for this many bytes in all, then fail with ENOSPC
-  // (a write crossing the limit is cut short first, as the kernel does).
-  std::optional<std::size_t> bytesBeforeDiskFull;
-  std::optional<int> failingFsync;   // index of the fsync call that fails with EIO
-  std::optional<int> failingRename;  // index of the rename call that fails with EIO
-  std::optional<int> failingOpen;    // index of the open call that fails with EACCES
-  // Reads succeed for this many bytes in all, then fail with EIO.
-  std::optional<std::size_t> bytesBeforeReadError;
-  std::optional<int> failingFtruncate;  // index of the ftruncate call that fails with EIO
-  bool deniedFchmod = false;            // every fchmod fails with EPERM
-  bool deniedAccess = false;            // every access check fails with EACCES
-  bool noFlock = false;                 // every flock fails with ENOLCK
+// One call among those of its kind to one file, counted from the moment the
+// FailingSysCalls object is made: "the 2nd open of Temp.Tbx" is
+// {"Temp.Tbx", 2}. A file is named by the last part of its path, a folder
+// too ("." for the current folder).
+struct NthCall {
+  std::string file;
+  int nth = 1;
 };
 
-// Installs system calls that fail as planned; counts every call.
+// Which system call of the file services fails. A failing open is refused
+// access; flushes, renames (named by the file renamed), truncations and reads
+// fail with the disk's own error, whose text is kDeviceErrorText.
+struct FaultPlan {
+  // Writes succeed for this many bytes in all, then fail as on a full disk
+  // (a write crossing the limit is cut short first, as the system does).
+  std::optional<std::size_t> bytesBeforeDiskFull;
+  std::optional<NthCall> failingFlush;
+  std::optional<NthCall> failingRename;
+  std::optional<NthCall> failingOpen;
+  // Reads succeed for this many bytes in all, then fail.
+  std::optional<std::size_t> bytesBeforeReadError;
+  std::optional<NthCall> failingTruncate;
+  // Reads move at most this many bytes each, as from a pipe or a network.
+  std::optional<std::size_t> bytesPerRead;
+  bool deniedRights = false;  // no file's rights can be changed
+  bool deniedFolder = false;  // no folder lets this user create or rename files
+  bool noLocks = false;       // the file system has no locks between programs
+};
+
+// The text of the disk's error that the plans inject: "I/O error 5" on POSIX
+// (EIO), "I/O error 1117" on Windows (ERROR_IO_DEVICE).
+extern const char* const kDeviceErrorText;
+
+// Installs system calls that fail as planned.
 class FailingSysCalls {
  public:
   explicit FailingSysCalls(const FaultPlan& plan);
   ~FailingSysCalls();
   FailingSysCalls(const FailingSysCalls&) = delete;
   FailingSysCalls& operator=(const FailingSysCalls&) = delete;
-
-  struct Counts {
-    std::size_t bytesWritten = 0;
-    int fsyncs = 0;
-    int renames = 0;
-    int opens = 0;
-    std::size_t bytesRead = 0;
-    int ftruncates = 0;
-  };
-  static Counts counts();
 
  private:
   ScopedSysCalls installed_;

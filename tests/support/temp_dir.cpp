@@ -1,17 +1,19 @@
 #include "support/temp_dir.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 namespace kordela::test {
 
+// A new name until one is free, open to this user only.
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kordela-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  std::random_device random;
+  const auto folder = std::filesystem::temp_directory_path();
+  do {
+    path_ = folder / ("kordela-test-" + std::to_string(random()));
+  } while (!std::filesystem::create_directory(path_));
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
 }
 
 TempDir::~TempDir() {
@@ -43,7 +45,5 @@ std::string readFile(const std::filesystem::path& path) {
   bytes << in.rdbuf();
   return std::move(bytes).str();
 }
-
-bool runningAsRoot() { return ::geteuid() == 0; }
 
 }  // namespace kordela::test

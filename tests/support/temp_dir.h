@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,6 +41,9 @@ class ScopedCurrentDir {
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 std::string readFile(const std::filesystem::path& path);
+// Whether this user may read and write every file whatever its rights (root).
 bool runningAsRoot();
+// How many files (and other handles) this process holds open now.
+std::size_t openFileCount();
 
 }  // namespace kordela::test

@@ -1,6 +1,6 @@
-#include "platform/date_time.h"
-
 #include <array>
+
+#include "platform/date_time.h"
 
 namespace kordela {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/date_time.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/date_time.h"
 
 namespace kordela {
 namespace {

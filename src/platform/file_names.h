@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/file_descriptor.h"
+
+namespace kordela {
+
+// What a file name leads to, following symbolic links.
+enum class NameLeadsTo {
+  Nothing,       // no file has that name
+  DanglingLink,  // a symbolic link to a file that does not exist
+  RegularFile,
+  OtherFile,  // a folder, FIFO, device or socket
+};
+
+// Failures other than a missing name throw InOutError.
+NameLeadsTo whatNameLeadsTo(const std::string& path);
+// Whether the name leads to a file, following symbolic links.
+bool fileExists(const std::string& path);
+// The identity of the file the name leads to; nothing when there is none.
+std::optional<FileIdentity> identityOf(const std::string& path);
+
+// True when this user may create, remove and rename files in `folder`.
+bool folderAllowsRenaming(const std::string& folder);
+
+// Whether renaming another file of the folder over `path` changes nothing
+// other programs and users see: the folder allows it, and the name is not a
+// symbolic link, the file has no other names, belongs to this user and is not
+// held by a program that forbids its removal. True where no file has the name.
+bool replacingKeepsWhatOthersSee(const std::string& path);
+
+}  // namespace kordela

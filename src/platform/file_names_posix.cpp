@@ -1,0 +1,58 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/file_names.h"
+#include "platform/posix_status.h"
+#include "platform/sys_calls.h"
+
+namespace kordela {
+namespace {
+
+// The status of the file that `path` names (stat), or of a symbolic link
+// itself when `followLinks` is false (lstat); nothing when no file has that
+// name. Other failures throw InOutError.
+std::optional<struct stat> statusOf(const std::string& path, bool followLinks) {
+  struct stat info {};
+  const int result = followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info);
+  if (result == 0) return info;
+  if (errno == ENOENT) return std::nullopt;
+  throwFileError(errno, path);
+}
+
+std::string folderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+}  // namespace
+
+NameLeadsTo whatNameLeadsTo(const std::string& path) {
+  const auto file = statusOf(path, true);
+  if (file) return S_ISREG(file->st_mode) ? NameLeadsTo::RegularFile : NameLeadsTo::OtherFile;
+  const auto link = statusOf(path, false);
+  return link && S_ISLNK(link->st_mode) ? NameLeadsTo::DanglingLink : NameLeadsTo::Nothing;
+}
+
+bool fileExists(const std::string& path) { return statusOf(path, true).has_value(); }
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+  const auto file = statusOf(path, true);
+  if (!file) return std::nullopt;
+  return identityFromStatus(*file);
+}
+
+bool folderAllowsRenaming(const std::string& folder) { return sysCalls().access(folder.c_str(), W_OK | X_OK) == 0; }
+
+// Renaming would replace a symbolic link with a plain file, split a file
+// shared through hard links, or hand the file to the saving user.
+bool replacingKeepsWhatOthersSee(const std::string& path) {
+  if (!folderAllowsRenaming(folderOf(path))) return false;
+  const auto link = statusOf(path, false);
+  if (!link) return true;
+  return !S_ISLNK(link->st_mode) && link->st_nlink <= 1 && link->st_uid == ::geteuid();
+}
+
+}  // namespace kordela

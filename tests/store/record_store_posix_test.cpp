@@ -1,0 +1,104 @@
+// The save's routes where files have POSIX owners, groups, modes and links.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "record_fixtures.h"
+#include "record_store_fixture.h"
+#include "support/failing_sys_calls.h"
+
+namespace kordela {
+namespace {
+
+namespace fs = std::filesystem;
+using test::fillRows;
+using test::readFile;
+using test::recordOf;
+using test::RecordStoreTest;
+using test::savedBytes;
+using test::writeFile;
+
+struct stat statOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info;
+}
+
+// Where renaming "Temp.Tbx" over "Tavrin.Tbx" would change what others see
+// or is not allowed, the save writes "Tavrin.Tbx" in place; elsewhere it
+// replaces it. Either way the new table arrives and the rights stay.
+struct SaveSituation {
+  const char* name;
+  bool writesInPlace;
+  test::FaultPlan calls;  // the calls that tell the situation, where it cannot be made for real
+  bool symbolicLink = false;
+  bool secondHardLink = false;
+  bool ownedByNobody = false;  // needs root
+};
+
+const SaveSituation kSaveSituations[] = {
+    {.name = "PlainFile", .writesInPlace = false, .calls = {}},
+    {.name = "SymbolicLink", .writesInPlace = true, .calls = {}, .symbolicLink = true},
+    {.name = "SecondHardLink", .writesInPlace = true, .calls = {}, .secondHardLink = true},
+    {.name = "OwnedBySomeoneElse", .writesInPlace = true, .calls = {}, .ownedByNobody = true},
+    {.name = "FolderNotWritable", .writesInPlace = true, .calls = {.deniedFolder = true}},
+    {.name = "TempFileRightsFixed", .writesInPlace = true, .calls = {.deniedRights = true}},
+    {.name = "NoLocksOnTheFileSystem", .writesInPlace = false, .calls = {.noLocks = true}},
+};
+
+void PrintTo(const SaveSituation& situation, std::ostream* out) { *out << situation.name; }
+
+class SaveRouteTest : public RecordStoreTest, public ::testing::WithParamInterface<SaveSituation> {};
+
+TEST_P(SaveRouteTest, TheNewTableArrivesAndTheRightsStay) {
+  const SaveSituation& situation = GetParam();
+  if (situation.ownedByNobody && !test::runningAsRoot()) GTEST_SKIP() << "giving a file to another user needs root";
+  fs::create_directory("shared");
+  const fs::path target = situation.symbolicLink ? fs::path("shared/Tavrin.Tbx") : fs::path("Tavrin.Tbx");
+  writeFile(target, recordOf("old"));
+  writeFile("Temp.Tbx", "");
+  if (situation.symbolicLink) fs::create_symlink(target, "Tavrin.Tbx");
+  if (situation.secondHardLink) fs::create_hard_link("Tavrin.Tbx", "shared/Tavrin.Tbx");
+  ::chmod(target.c_str(), 0604);
+  if (situation.ownedByNobody) {
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+  } else if (test::runningAsRoot()) {
+    ASSERT_EQ(::chown(target.c_str(), static_cast<uid_t>(-1), 65534), 0);  // a group of its own to hand on
+  }
+  const struct stat before = statOf(target);
+  const mode_t tempModeBefore = statOf("Temp.Tbx").st_mode;
+  store->openAtStartup(user, user);
+  fillRows(table, 3, "N");
+  const std::string newTable = savedBytes(table);
+  {
+    test::FailingSysCalls failing(situation.calls);
+    EXPECT_TRUE(store->save(table, user));
+  }
+
+  EXPECT_EQ(readFile("Tavrin.Tbx"), newTable);
+  EXPECT_EQ(readFile("Temp.Tbx"), newTable);
+  const struct stat after = statOf(target);
+  EXPECT_EQ(after.st_ino == before.st_ino, situation.writesInPlace);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  EXPECT_EQ(fs::is_symlink("Tavrin.Tbx"), situation.symbolicLink);
+  if (situation.secondHardLink) {
+    EXPECT_EQ(readFile("shared/Tavrin.Tbx"), newTable);
+  }
+  // Renamed into place, "Temp.Tbx" took the record file's rights; written in place, it kept its own.
+  EXPECT_EQ(statOf("Temp.Tbx").st_mode, situation.writesInPlace ? tempModeBefore : before.st_mode);
+
+  user.log.clear();
+  EXPECT_EQ(store->load(table, user), 0) << "the program knows the file it wrote";
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, SaveRouteTest, ::testing::ValuesIn(kSaveSituations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kordela
