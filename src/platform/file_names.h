@@ -22,6 +22,9 @@ bool fileExists(const std::string& path);
 // The identity of the file the name leads to; nothing when there is none.
 std::optional<FileIdentity> identityOf(const std::string& path);
 
+// The folder that holds `path`: "." for a bare name.
+std::string folderOf(const std::string& path);
+
 // True when this user may create, remove and rename files in `folder`.
 bool folderAllowsRenaming(const std::string& folder);
 

@@ -22,11 +22,6 @@ std::optional<struct stat> statusOf(const std::string& path, bool followLinks) {
   throwFileError(errno, path);
 }
 
-std::string folderOf(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
-}
-
 }  // namespace
 
 NameLeadsTo whatNameLeadsTo(const std::string& path) {
@@ -42,6 +37,11 @@ std::optional<FileIdentity> identityOf(const std::string& path) {
   const auto file = statusOf(path, true);
   if (!file) return std::nullopt;
   return identityFromStatus(*file);
+}
+
+std::string folderOf(const std::string& path) {
+  const auto parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
 }
 
 bool folderAllowsRenaming(const std::string& folder) { return sysCalls().access(folder.c_str(), W_OK | X_OK) == 0; }

@@ -1,10 +1,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/file_names.h"
 #include "platform/posix_status.h"
 #include "platform/record_file.h"
 #include "platform/sys_calls.h"
@@ -34,9 +34,7 @@ bool RecordFile::takeAccessOf(const FileRights& model) noexcept {
 void RecordFile::moveTo(const std::string& name) {
   requireOpen();
   if (sysCalls().rename(file_.path().c_str(), name.c_str()) != 0) throwFileError(errno, name);
-  std::string folder = std::filesystem::path(name).parent_path().string();
-  if (folder.empty()) folder = ".";
-  FileDescriptor::open(folder, OpenMode::Folder).sync();
+  FileDescriptor::open(folderOf(name), OpenMode::Folder).sync();
   file_.renamed(name);
 }
 

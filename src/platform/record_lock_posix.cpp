@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/errors.h"
+#include "platform/file_names.h"
 #include "platform/record_lock.h"
 #include "platform/sys_calls.h"
 
@@ -48,8 +49,7 @@ std::optional<RecordLock> RecordLock::acquire(const std::string& path, Mode mode
                                               Reach reach) {
   namespace fs = std::filesystem;
   const auto deadline = Clock::now() + patience;
-  std::string dataFolder = fs::path(path).parent_path().string();
-  if (dataFolder.empty()) dataFolder = ".";
+  const std::string dataFolder = folderOf(path);
   RecordLock lock;
   auto data = lockFolder(dataFolder, mode, deadline);
   if (!data) return std::nullopt;
