@@ -59,6 +59,8 @@ class FileDescriptor {
   // refused with "File access denied" unless `mode` asks for one. Failures
   // throw InOutError; `path` is kept for the texts of later failures.
   static FileDescriptor open(const std::string& path, OpenMode mode);
+  // Takes over a file the system opened otherwise (platform internals only).
+  static FileDescriptor adopt(NativeFile file, std::string path) noexcept { return {file, std::move(path)}; }
 
   bool isOpen() const noexcept { return file_ != kNoFile; }
   NativeFile get() const noexcept { return file_; }

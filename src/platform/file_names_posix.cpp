@@ -31,17 +31,10 @@ NameLeadsTo whatNameLeadsTo(const std::string& path) {
   return link && S_ISLNK(link->st_mode) ? NameLeadsTo::DanglingLink : NameLeadsTo::Nothing;
 }
 
-bool fileExists(const std::string& path) { return statusOf(path, true).has_value(); }
-
 std::optional<FileIdentity> identityOf(const std::string& path) {
   const auto file = statusOf(path, true);
   if (!file) return std::nullopt;
   return identityFromStatus(*file);
-}
-
-std::string folderOf(const std::string& path) {
-  const auto parent = std::filesystem::path(path).parent_path();
-  return parent.empty() ? std::string(".") : parent.string();
 }
 
 bool folderAllowsRenaming(const std::string& folder) { return sysCalls().access(folder.c_str(), W_OK | X_OK) == 0; }

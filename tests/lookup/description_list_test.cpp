@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "lookup_fixtures.h"
 #include "platform/cp1250.h"
 #include "platform/errors.h"
+#include "support/temp_dir.h"
 
 namespace kordela {
 namespace {
@@ -59,24 +59,14 @@ TEST(DescriptionList, AtOutsideTheLinesIsAListIndexError) {
 // since the lists open their files by bare name.
 class DescriptionFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kordela-lookup-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+  DescriptionFile() : inFolder_(folder_.path()) {}
   static void write(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  test::TempDir folder_;
+  test::ScopedCurrentDir inFolder_;
 };
 
 TEST_F(DescriptionFile, LoadsTheLinesOfTheFileInTheCurrentDirectory) {

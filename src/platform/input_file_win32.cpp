@@ -1,0 +1,13 @@
+#include "platform/errors.h"
+#include "platform/input_file.h"
+
+namespace kordela {
+
+// Devices ("NUL", "CON", ports) and pipes are turned away like folders.
+FileDescriptor InputFile::openRegularFile(const std::string& path) {
+  FileDescriptor file = FileDescriptor::open(path, OpenMode::Read);
+  if (!file.isRegularFile()) throw InOutError(io::kAccessDenied);
+  return file;
+}
+
+}  // namespace kordela
