@@ -9,9 +9,9 @@
 #include <string>
 #include <thread>
 
+#include "other_programs_lock.h"
 #include "platform/cp1250.h"
 #include "platform/errors.h"
-#include "other_programs_lock.h"
 #include "record_fixtures.h"
 #include "record_store_fixture.h"
 #include "save_faults.h"
