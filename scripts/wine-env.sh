@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts and tests that run a Windows program under Wine.
 #
 # wine_use_prefix DIR exports the environment for the Wine prefix DIR and makes the prefix on first use: 64-bit,
