@@ -27,3 +27,11 @@ wine_use_prefix() {
     fi
   ) 9>"$prefix.lock"
 }
+
+# The Unix path of a folder Windows names by an environment variable (APPDATA, LOCALAPPDATA, USERPROFILE...),
+# in the prefix of the last wine_use_prefix.
+wine_user_folder() {
+  local windows_path
+  windows_path=$(wine cmd.exe /c echo "%$1%" | tr -d '\r')
+  winepath --unix "$windows_path" | tr -d '\r'
+}
