@@ -11,9 +11,10 @@ set(CMAKE_RC_COMPILER ${KORDELA_MINGW_TRIPLET}-windres)
 set(CMAKE_AR ${KORDELA_MINGW_TRIPLET}-gcc-ar-posix CACHE FILEPATH "Archiver")
 set(CMAKE_RANLIB ${KORDELA_MINGW_TRIPLET}-gcc-ranlib-posix CACHE FILEPATH "Ranlib")
 
-# Libraries and headers come from the MinGW tree and from what CMAKE_PREFIX_PATH adds (a
-# cross-built library, for example); programs run during the build come from the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/${KORDELA_MINGW_TRIPLET})
+# Libraries and headers come from the MinGW tree and from the prefixes CMAKE_PREFIX_PATH names (a
+# cross-built Qt, for example), each searched as a root of its own; programs run during the build come
+# from the build machine.
+set(CMAKE_FIND_ROOT_PATH /usr/${KORDELA_MINGW_TRIPLET} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

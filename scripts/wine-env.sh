@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts and tests that run a Windows program under Wine.
 #
 # wine_use_prefix DIR exports the environment for the Wine prefix DIR and makes the prefix on first use: 64-bit,
@@ -25,4 +26,12 @@ wine_use_prefix() {
       touch "$prefix/.made"
     fi
   ) 9>"$prefix.lock"
+}
+
+# The Unix path of a folder Windows names by an environment variable (APPDATA, LOCALAPPDATA, USERPROFILE...),
+# in the prefix of the last wine_use_prefix.
+wine_user_folder() {
+  local windows_path
+  windows_path=$(wine cmd.exe /c echo "%$1%" | tr -d '\r')
+  winepath --unix "$windows_path" | tr -d '\r'
 }
