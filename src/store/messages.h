@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/cp1250.h"
+#include "platform/plural.h"
 
 // What the record store and the table tell the user, in Windows-1250; the
 // window shows the texts of a save's moments when the store reports them. %1
@@ -17,10 +18,12 @@ inline constexpr std::string_view kFolderBusy =
     " Plik Tavrin.Tbx zapisuje teraz inny program - spróbuj za chwilę"_cp1250;
 inline constexpr std::string_view kSavedButNotInTemp = " Tabela zapisana w Tavrin.Tbx, ale nie w Temp.Tbx: "_cp1250;
 
-// %1 the medicines, %2 the medicine rows the table has now.
+// %1 the medicines, %2 the medicine rows the table has now, %3 the form of
+// "pozycja" after %1 (kPositions). After "do" the genitive fits every count.
 inline constexpr std::string_view kGrowListTable =
-    " Lista ma %1 pozycji, a tabela mieści %2. Powiększyć tabelę do %1 pozycji?"_cp1250;
+    " Lista ma %1 %3, a tabela mieści %2. Powiększyć tabelę do %1 pozycji?"_cp1250;
 inline constexpr std::string_view kGrowLoadedTable =
-    " Plik Tavrin.Tbx ma %1 pozycji, a tabela mieści %2. Powiększyć tabelę do %1 pozycji?"_cp1250;
+    " Plik Tavrin.Tbx ma %1 %3, a tabela mieści %2. Powiększyć tabelę do %1 pozycji?"_cp1250;
+inline constexpr PolishNounForms kPositions{"pozycję"_cp1250, "pozycje", "pozycji"};
 
 }  // namespace kordela::messages

@@ -9,7 +9,8 @@ namespace kordela {
 
 std::string tableGrowthQuestion(MedicineSource source, int medicines, int medicineRows) {
   const auto pattern = source == MedicineSource::List ? messages::kGrowListTable : messages::kGrowLoadedTable;
-  return fillIn(pattern, {std::to_string(medicines), std::to_string(medicineRows)});
+  return fillIn(pattern, {std::to_string(medicines), std::to_string(medicineRows),
+                          polishNounForm(medicines, messages::kPositions)});
 }
 
 bool offerTableGrowth(DrugTable& table, Prompter& prompter, MedicineSource source, int medicines) {

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr int kMedicines = 4343;
 const std::string kLoadQuestion =
-    "offer: Plik Tavrin.Tbx ma 4343 pozycji, a tabela mieści 2999. Powiększyć tabelę do 4343 pozycji?"_cp1250;
+    "offer: Plik Tavrin.Tbx ma 4343 pozycje, a tabela mieści 2999. Powiększyć tabelę do 4343 pozycji?"_cp1250;
 
 // The values of medicine n: a section letter and number, a name, and a value in the last column.
 std::array<std::string, 14> medicine(int n) {

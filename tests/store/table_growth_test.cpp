@@ -9,9 +9,12 @@
 namespace kordela {
 namespace {
 
+// The noun after the count takes its Polish form; after "do" it stays "pozycji".
 TEST(TableGrowthTest, QuestionsNameTheCountsInDecimal) {
   EXPECT_EQ(tableGrowthQuestion(MedicineSource::List, 4343, 2999),
-            " Lista ma 4343 pozycji, a tabela mieści 2999. Powiększyć tabelę do 4343 pozycji?"_cp1250);
+            " Lista ma 4343 pozycje, a tabela mieści 2999. Powiększyć tabelę do 4343 pozycji?"_cp1250);
+  EXPECT_EQ(tableGrowthQuestion(MedicineSource::List, 4312, 2999),
+            " Lista ma 4312 pozycji, a tabela mieści 2999. Powiększyć tabelę do 4312 pozycji?"_cp1250);
   EXPECT_EQ(tableGrowthQuestion(MedicineSource::RecordFile, 12000, 4343),
             " Plik Tavrin.Tbx ma 12000 pozycji, a tabela mieści 4343. Powiększyć tabelę do 12000 pozycji?"_cp1250);
 }
