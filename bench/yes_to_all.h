@@ -13,6 +13,7 @@ struct YesToAll : kordela::Prompter, kordela::RecordStoreScreen, kordela::SaveOb
   void showMessage(std::string_view) override {}
   bool confirm(std::string_view) override { return true; }
   bool offer(std::string_view) override { return true; }
+  bool recommend(std::string_view) override { return true; }
   std::optional<std::string> chooseFileToOpen() override { return chosenFile; }
   void hideLoadButton() override {}
   void folderBusy() override {}

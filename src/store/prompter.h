@@ -20,6 +20,9 @@ class Prompter {
   // The same box for an offer the user may decline: No is the default button,
   // so Enter and Escape both leave things as they are; true only for Yes.
   virtual bool offer(std::string_view text) = 0;
+  // The same box for an offer that is the sound choice: Yes is the default
+  // button, so Enter takes it; Escape and No decline it.
+  virtual bool recommend(std::string_view text) = 0;
   // The file-open dialog; the chosen file's full path, or nothing if cancelled.
   virtual std::optional<std::string> chooseFileToOpen() = 0;
 };

@@ -17,7 +17,8 @@ class FakePrompter : public Prompter, public RecordStoreScreen, public SaveObser
  public:
   bool answerYes = true;
   std::optional<std::string> chosenFile;
-  // Answers to offers, taken in turn; once they run out, No (the default button).
+  // Answers to offers and recommendations, taken in turn; once they run out,
+  // the default button: No for an offer, Yes for a recommendation.
   std::deque<bool> offerAnswers;
   std::vector<std::string> log;
   // When set, runs at every message and question before it is logged, so that
@@ -36,10 +37,12 @@ class FakePrompter : public Prompter, public RecordStoreScreen, public SaveObser
   bool offer(std::string_view text) override {
     prompted();
     log.push_back("offer:" + std::string(text));
-    if (offerAnswers.empty()) return false;
-    const bool yes = offerAnswers.front();
-    offerAnswers.pop_front();
-    return yes;
+    return nextAnswer(false);
+  }
+  bool recommend(std::string_view text) override {
+    prompted();
+    log.push_back("recommend:" + std::string(text));
+    return nextAnswer(true);
   }
   std::optional<std::string> chooseFileToOpen() override {
     log.push_back("choose file");
@@ -57,6 +60,12 @@ class FakePrompter : public Prompter, public RecordStoreScreen, public SaveObser
  private:
   void prompted() {
     if (atEveryPrompt) atEveryPrompt();
+  }
+  bool nextAnswer(bool byDefault) {
+    if (offerAnswers.empty()) return byDefault;
+    const bool yes = offerAnswers.front();
+    offerAnswers.pop_front();
+    return yes;
   }
 };
 

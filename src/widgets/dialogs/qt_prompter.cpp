@@ -44,6 +44,8 @@ bool QtPrompter::confirm(std::string_view text) { return askYesOrNo(text, QMessa
 // Enter takes the offer's default, No, as Escape does: only Yes takes it.
 bool QtPrompter::offer(std::string_view text) { return askYesOrNo(text, QMessageBox::No); }
 
+bool QtPrompter::recommend(std::string_view text) { return askYesOrNo(text, QMessageBox::Yes); }
+
 // The confirmation box: "Confirm", a question icon, Yes and No; Escape answers No.
 bool QtPrompter::askYesOrNo(std::string_view text, QMessageBox::StandardButton defaultAnswer) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), fromCp1250(text), QMessageBox::NoButton, owner_);

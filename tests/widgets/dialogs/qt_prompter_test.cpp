@@ -116,6 +116,23 @@ TEST_F(QtPrompterTest, OfferSaysNoByDefaultAndYesOnlyWhenClicked) {
   EXPECT_TRUE(answeredBy([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }));
 }
 
+// A recommendation is the same box, taken by Enter; Escape declines it.
+TEST_F(QtPrompterTest, RecommendationSaysYesByDefaultAndNoOnEscape) {
+  const auto answeredBy = [this](std::function<void(QMessageBox*)> act) {
+    whenShown<QMessageBox>(act);
+    return prompter.recommend("Podzielić?"_cp1250);
+  };
+  EXPECT_TRUE(answeredBy([](QMessageBox* box) {
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Confirm"));
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+    QTest::keyClick(box, Qt::Key_Return);
+  }));
+  EXPECT_FALSE(answeredBy([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }));
+  EXPECT_FALSE(answeredBy([](QMessageBox* box) { box->button(QMessageBox::No)->click(); }));
+}
+
 TEST_F(QtPrompterTest, FileDialogIsMadeOnFirstUseSpeaksPolishAndOffersTheFileAgain) {
   ASSERT_TRUE(translated);
   EXPECT_EQ(prompter.openDialog(), nullptr);
