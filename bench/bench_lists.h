@@ -20,20 +20,31 @@
 // Mean byte lengths of the fourteen values of a medicine on the real list.
 inline constexpr std::array<int, 14> kMeanValueLength{3, 25, 50, 22, 13, 5, 5, 60, 5, 5, 5, 30, 4, 5};
 
-// Writes `lines` CR LF ended lines of fourteen tab-separated values, each of
-// a random length around its mean, made of what `appendCharacter(line,
-// random)` appends one call at a time.
+// Writes `lines` CR LF ended lines of fourteen values, each of a random
+// length around its mean, made of what `appendCharacter(value, random)`
+// appends one call at a time. The values are separated by tabs, or by
+// `separator` as a spreadsheet saves CSV: a value holding the separator or a
+// quote in quotes, its quotes doubled.
 template <class AppendCharacter>
-void writeGeneratedList(std::ostream& out, int lines, AppendCharacter appendCharacter) {
+void writeGeneratedList(std::ostream& out, int lines, AppendCharacter appendCharacter, char separator = '\t') {
   std::minstd_rand random(2024);
   std::string line;
+  std::string value;
   for (int n = 0; n < lines; ++n) {
     line.clear();
     for (std::size_t k = 0; k < kMeanValueLength.size(); ++k) {
-      if (k > 0) line += '\t';
+      if (k > 0) line += separator;
       const int mean = kMeanValueLength[k];
       const int length = mean / 2 + static_cast<int>(random() % static_cast<unsigned>(mean + 1));
-      for (int i = 0; i < length; ++i) appendCharacter(line, random);
+      value.clear();
+      for (int i = 0; i < length; ++i) appendCharacter(value, random);
+      if (separator == '\t' || value.find_first_of(std::string{separator, '"'}) == std::string::npos) {
+        line += value;
+        continue;
+      }
+      line += '"';
+      for (const char c : value) line.append(c == '"' ? 2 : 1, c);
+      line += '"';
     }
     line += "\r\n";
     out << line;

@@ -1,7 +1,8 @@
 // Speed and peak memory of the list import on a generated list of 200,000
 // lines of fourteen fields (about 50 MB): the program's import (rows built
 // apart under a progress report, then moved into the table) side by side with
-// rows written straight into the table as they are read.
+// rows written straight into the table as they are read, and with the same
+// values saved as CSV.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -44,6 +45,24 @@ const GeneratedList& generatedList() {
   return list;
 }
 
+// The same values as a spreadsheet saves them with semicolons: here and there
+// a semicolon or a quote in a value, which puts it in quotes (about one line
+// in three holds such a value).
+const GeneratedList& generatedCsvList() {
+  static constexpr std::string_view kAlphabet =
+      "abcdefghijklmnoprstuwyzABCDEFGHIJKLMNOPRSTUWYZ0123456789 ,.-%ąćęłńóśźż"_cp1250;
+  static const GeneratedList list("list.csv", [](std::ostream& out) {
+    writeGeneratedList(
+        out, kLines,
+        [](std::string& value, std::minstd_rand& random) {
+          const auto pick = random() % 2000;
+          value += pick == 0 ? '"' : pick < 3 ? ';' : kAlphabet[random() % kAlphabet.size()];
+        },
+        ';');
+  });
+  return list;
+}
+
 // Bytes handed out by malloc, small blocks and mapped ones.
 std::size_t heapInUse() {
   const struct mallinfo2 info = ::mallinfo2();
@@ -60,6 +79,16 @@ bool readClock(std::uint64_t, std::uint64_t) {
 int stagedImport(const std::string& path, kordela::DrugTable& table) {
   kordela::ListImport list(path);
   list.read(readClock);
+  list.commit(table);
+  return list.lineCount();
+}
+
+// The same for a CSV list, told as the window tells it and split on Yes.
+int stagedCsvImport(const std::string& path, kordela::DrugTable& table) {
+  kordela::ListImport list(path);
+  const kordela::FieldSeparator separator = list.recogniseSeparator();
+  if (separator != kordela::FieldSeparator::Semicolon) std::abort();
+  list.read(readClock, kordela::ListEncoding::SingleByte, separator);
   list.commit(table);
   return list.lineCount();
 }
@@ -114,9 +143,9 @@ void BM_FirstImport(benchmark::State& state) {
 BENCHMARK(BM_FirstImport)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Repeated imports, each into a fresh table, the heap warm from the ones before.
-template <int (*import)(const std::string&, kordela::DrugTable&)>
+template <int (*import)(const std::string&, kordela::DrugTable&), const GeneratedList& (*listOf)() = generatedList>
 void BM_Import(benchmark::State& state) {
-  const GeneratedList& list = generatedList();
+  const GeneratedList& list = listOf();
   std::optional<kordela::DrugTable> table;
   for (auto _ : state) {
     state.PauseTiming();
@@ -131,22 +160,31 @@ void BM_Import(benchmark::State& state) {
 // Side by side, in turns, so that both meet the same load of the machine.
 BENCHMARK(BM_Import<directImport>)->Name("BM_ImportDirect")->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Import<stagedImport>)->Name("BM_ImportStaged")->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Import<stagedCsvImport, generatedCsvList>)
+    ->Name("BM_ImportStagedCsv")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 
 // The reading and splitting alone, without the cell store, to tell their share.
-void BM_SplitList(benchmark::State& state) {
-  const GeneratedList& list = generatedList();
+template <kordela::FieldSeparator separator, const GeneratedList& (*listOf)()>
+void BM_Split(benchmark::State& state) {
+  const GeneratedList& list = listOf();
   std::vector<char> block(64 * 1024);
   for (auto _ : state) {
     kordela::InputFile file(list.path());
     std::size_t fieldBytes = 0;
-    kordela::ListReader reader([&](const kordela::ListReader::Fields& fields) { fieldBytes += fields[13].size(); });
-    while (const std::size_t count = file.readSome(block)) reader.feed({block.data(), count});
-    reader.finish();
+    const auto reader = kordela::makeListSplitter(
+        separator, [&](const kordela::ListFields& fields) { fieldBytes += fields[13].size(); });
+    while (const std::size_t count = file.readSome(block)) reader->feed({block.data(), count});
+    reader->finish();
     benchmark::DoNotOptimize(fieldBytes);
   }
   state.SetBytesProcessed(state.iterations() * list.size());
 }
-BENCHMARK(BM_SplitList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Split<kordela::FieldSeparator::Tab, generatedList>)->Name("BM_SplitList")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Split<kordela::FieldSeparator::Semicolon, generatedCsvList>)
+    ->Name("BM_SplitCsv")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

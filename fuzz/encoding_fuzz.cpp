@@ -12,6 +12,7 @@
 
 #include "import/encoded_list_reader.h"
 #include "import/list_encoding.h"
+#include "import/list_reader.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ Reading read(std::string_view list, ListEncoding encoding, const std::vector<std
   kordela::EncodingRecogniser recogniser;
   inBlocks([&](std::string_view block) { recogniser.feed(block); }, [&] { return recogniser.decided(); });
   Reading reading{recogniser.finish(), {}, 0};
-  kordela::EncodedListReader reader(encoding, [&](const kordela::ListReader::Fields& fields) {
+  kordela::ListReader lines([&](const kordela::ListReader::Fields& fields) {
     std::string line;
     for (const std::string_view field : fields) {
       check(field.find_first_of("\t\n\r") == std::string_view::npos);
@@ -48,6 +49,7 @@ Reading read(std::string_view list, ListEncoding encoding, const std::vector<std
     }
     reading.lines.push_back(std::move(line));
   });
+  kordela::EncodedListReader reader(encoding, lines);
   inBlocks([&](std::string_view block) { reader.feed(block); }, [&] { return reader.ended(); });
   reader.finish();
   reading.replaced = reader.replaced();

@@ -8,6 +8,7 @@
 
 #include "app/help.h"
 #include "app/messages.h"
+#include "import/csv_recogniser.h"
 #include "import/list_import.h"
 #include "lookup/column_search.h"
 #include "lookup/detail_rows.h"
@@ -187,7 +188,9 @@ void TTavrinForm::importChosenList(const std::string& path) {
   if (!recognised) return;
   progress.close();
   const ListEncoding encoding = offerConversion(*recognised, prompter_);
-  if (!list.read(progress.reporter(), encoding)) return;
+  const FieldSeparator recognisedSeparator = list.recogniseSeparator(encoding);
+  const FieldSeparator separator = offerCsvSplitting(recognisedSeparator, prompter_);
+  if (!list.read(progress.reporter(), encoding, separator)) return;
   progress.close();
   offerTableGrowth(table_, prompter_, MedicineSource::List, list.lineCount());
   list.commit(table_);

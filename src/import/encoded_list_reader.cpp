@@ -1,7 +1,6 @@
 #include "import/encoded_list_reader.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace kordela {
 namespace {
@@ -22,8 +21,8 @@ std::string_view byteOrderMarkOf(ListEncoding encoding) {
 
 }  // namespace
 
-EncodedListReader::EncodedListReader(ListEncoding encoding, ListReader::LineSink sink)
-    : reader_(std::move(sink)), byteOrderMark_(byteOrderMarkOf(encoding)) {
+EncodedListReader::EncodedListReader(ListEncoding encoding, ListSplitter& splitter)
+    : reader_(splitter), byteOrderMark_(byteOrderMarkOf(encoding)) {
   if (encoding != ListEncoding::SingleByte) converter_.emplace(encoding);
 }
 

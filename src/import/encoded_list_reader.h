@@ -7,18 +7,19 @@
 
 #include "import/cp1250_converter.h"
 #include "import/list_encoding.h"
-#include "import/list_reader.h"
+#include "import/list_splitter.h"
 
 namespace kordela {
 
-// Splits a list written in `encoding` into lines of Windows-1250 fields, as
-// the list reader splits a single-byte list: each block is converted, then
-// split, so the line and field rules apply to the converted text. The list's
-// byte-order mark is dropped. A single-byte list goes to the list reader as
-// it is. Memory stays bounded by the block and the longest line.
+// Hands a list written in `encoding` to `splitter` as Windows-1250 text: each
+// block is converted, then split, so the line and field rules apply to the
+// converted text. The list's byte-order mark is dropped. A single-byte list
+// goes to the splitter as it is. Memory stays bounded by the block and what
+// the splitter keeps.
 class EncodedListReader {
  public:
-  EncodedListReader(ListEncoding encoding, ListReader::LineSink sink);
+  // The splitter must outlive the reader.
+  EncodedListReader(ListEncoding encoding, ListSplitter& splitter);
   EncodedListReader(const EncodedListReader&) = delete;
   EncodedListReader& operator=(const EncodedListReader&) = delete;
 
@@ -34,7 +35,7 @@ class EncodedListReader {
   void passOn(std::string_view block);
 
   std::optional<Cp1250Converter> converter_;
-  ListReader reader_;
+  ListSplitter& reader_;
   std::string_view byteOrderMark_;  // still to be looked for at the list's start
   std::string start_;               // the first bytes, while they may be the mark
   std::string converted_;           // the converted block

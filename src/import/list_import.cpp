@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "import/csv_recogniser.h"
 #include "import/encoded_list_reader.h"
 #include "import/list_reader.h"
 #include "store/drug_table.h"
@@ -48,9 +49,29 @@ std::optional<ListEncoding> ListImport::recogniseEncoding(const ReadProgress& pr
   }
 }
 
-bool ListImport::read(const ReadProgress& progress, ListEncoding encoding) {
+FieldSeparator ListImport::recogniseSeparator(ListEncoding encoding) {
   try {
-    EncodedListReader reader(encoding, [this](const ListReader::Fields& fields) { stage(fields); });
+    CsvRecogniser recogniser;
+    EncodedListReader reader(encoding, recogniser);
+    const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
+    while (!reader.ended()) {
+      const std::size_t count = file_.readSome({block.get(), kBlockSize});
+      if (count == 0) break;
+      reader.feed({block.get(), count});
+    }
+    reader.finish();
+    file_.rewind();
+    return recogniser.separator();
+  } catch (...) {
+    file_.close();
+    throw;
+  }
+}
+
+bool ListImport::read(const ReadProgress& progress, ListEncoding encoding, FieldSeparator separator) {
+  try {
+    const auto splitter = makeListSplitter(separator, [this](const ListFields& fields) { stage(fields); });
+    EncodedListReader reader(encoding, *splitter);
     const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
     const std::uint64_t total = recognitionBytes_ + file_.size();
     std::uint64_t bytesRead = recognitionBytes_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/list_encoding.h"
+#include "import/list_splitter.h"
 #include "platform/input_file.h"
 #include "store/packed_row.h"
 
@@ -19,12 +20,13 @@ class DrugTable;
 // opening) after every block; returns false to stop the reading.
 using ReadProgress = std::function<bool(std::uint64_t bytesRead, std::uint64_t fileSize)>;
 
-// The import of one tab-separated list, in steps that change the drug table
-// only at the very end:
-//   ListImport list(path);          // opens the file: regular files only
-//   list.recogniseEncoding(progress) // reads it once to tell UTF-8 and UTF-16 apart
-//   list.read(progress, encoding);  // reads and splits it into new rows, kept apart
-//   list.commit(table);             // moves them into rows 1 to n
+// The import of one list, in steps that change the drug table only at the
+// very end:
+//   ListImport list(path);                     // opens the file: regular files only
+//   list.recogniseEncoding(progress)           // reads it once to tell UTF-8 and UTF-16 apart
+//   list.recogniseSeparator(encoding)          // reads its first lines to tell CSV
+//   list.read(progress, encoding, separator);  // reads and splits it into new rows, kept apart
+//   list.commit(table);                        // moves them into rows 1 to n
 // A failure (InOutError, std::bad_alloc) or a stop before commit() leaves the
 // table exactly as it was, and the new rows are freed at once.
 //
@@ -40,11 +42,16 @@ class ListImport {
   // back to its start. Nothing when `progress` asked to stop; the file is
   // closed then.
   std::optional<ListEncoding> recogniseEncoding(const ReadProgress& progress = {});
+  // Reads the first lines of the list, converted from `encoding`, to tell
+  // whether it is CSV (CsvRecogniser), then goes back to its start. Tab when
+  // it is not.
+  FieldSeparator recogniseSeparator(ListEncoding encoding = ListEncoding::SingleByte);
   // Reads the whole list, converted from `encoding` to Windows-1250 (the bytes
-  // as they are for SingleByte), and closes the file. Returns false, with
-  // nothing kept, when `progress` asked to stop. After a recognition, the
-  // progress counts both readings.
-  bool read(const ReadProgress& progress = {}, ListEncoding encoding = ListEncoding::SingleByte);
+  // as they are for SingleByte), split at tabs or as CSV, and closes the
+  // file. Returns false, with nothing kept, when `progress` asked to stop.
+  // After a recognition, the progress counts both readings.
+  bool read(const ReadProgress& progress = {}, ListEncoding encoding = ListEncoding::SingleByte,
+            FieldSeparator separator = FieldSeparator::Tab);
   // The lines read, once read() has ended.
   int lineCount() const noexcept { return lines_; }
   // The characters that the conversion could not carry over unchanged.

@@ -37,11 +37,11 @@ void ListReader::feed(std::string_view block) {
     // Ordinary bytes are taken a run at a time; only tab, CR and LF stop the run.
     const char* const run = p;
     while (p != end && !isControl(*p)) ++p;
-    if (field_ < kFields) text_.append(run, static_cast<std::size_t>(p - run));
+    line_.append(std::string_view(run, static_cast<std::size_t>(p - run)));
     if (p == end) return;
     switch (*p++) {
       case kTab:
-        endField();
+        line_.endField();
         break;
       case kLineFeed:
         endLine();
@@ -75,22 +75,9 @@ void ListReader::finish() {
   ended_ = true;
 }
 
-void ListReader::endField() noexcept {
-  if (field_ < kFields) fieldEnds_[static_cast<std::size_t>(field_++)] = text_.size();
-}
-
 void ListReader::endLine() {
-  for (; field_ < kFields; ++field_) fieldEnds_[static_cast<std::size_t>(field_)] = text_.size();
-  Fields fields;
-  const std::string_view text(text_);
-  std::size_t begin = 0;
-  for (std::size_t k = 0; k < kFields; ++k) {
-    fields[k] = text.substr(begin, fieldEnds_[k] - begin);
-    begin = fieldEnds_[k];
-  }
-  sink_(fields);
-  text_.clear();  // keeps its capacity for the next line
-  field_ = 0;
+  sink_(line_.fields());
+  line_.clear();
   atLineStart_ = true;
 }
 

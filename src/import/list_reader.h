@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <functional>
-#include <string>
 #include <string_view>
+
+#include "import/gathered_row.h"
+#include "import/list_splitter.h"
 
 namespace kordela {
 
@@ -22,32 +21,25 @@ namespace kordela {
 // Lines that lie whole in one block are split in place; a line cut by a block's
 // end, or holding a lone CR, is gathered in one line buffer reused for every
 // line, so memory stays bounded by the longest line.
-class ListReader {
+class ListReader : public ListSplitter {
  public:
-  static constexpr int kFields = 14;
-  using Fields = std::array<std::string_view, kFields>;
-  // The views are valid only during the call.
-  using LineSink = std::function<void(const Fields&)>;
+  static constexpr int kFields = kListFields;
+  using Fields = ListFields;
+  using LineSink = RowSink;
 
   explicit ListReader(LineSink sink);
 
-  // Takes the next block of the list. Once the end mark has been met the
-  // rest is ignored; ended() tells the caller to stop reading.
-  void feed(std::string_view block);
-  // Passes on the last line when it has no line end. Call once, after the last block.
-  void finish();
-
-  bool ended() const noexcept { return ended_; }
+  // Once the end mark has been met the rest is ignored.
+  void feed(std::string_view block) override;
+  void finish() override;
+  bool ended() const noexcept override { return ended_; }
 
  private:
   bool splitInPlace(const char* begin, const char* lineFeed);
-  void endField() noexcept;
   void endLine();
 
   LineSink sink_;
-  std::string text_;  // the kept bytes of the current line, field after field
-  std::array<std::size_t, kFields> fieldEnds_{};
-  int field_ = 0;  // 0-based number of the current field; at 14 the rest of the line is dropped
+  GatheredRow line_;  // a line cut by a block's end or holding a lone CR
   bool atLineStart_ = true;
   bool ended_ = false;
 };

@@ -11,6 +11,11 @@ namespace kordela::messages {
 // %1 the list's encoding, "UTF-8" or "UTF-16".
 inline constexpr std::string_view kConvertList =
     " Lista jest zapisana w kodowaniu %1. Zamienić ją na Windows-1250, w którym program przechowuje dane?"_cp1250;
+// %1 kBySemicolons or kByCommas.
+inline constexpr std::string_view kSplitCsvList =
+    " Lista wygląda na plik CSV (wartości rozdzielone %1). Podzielić ją na kolumny w tym miejscu?"_cp1250;
+inline constexpr std::string_view kBySemicolons = "średnikami"_cp1250;
+inline constexpr std::string_view kByCommas = "przecinkami";
 // %1 how many characters were replaced.
 inline constexpr std::string_view kReplacedCharacters =
     " Znaków bez odpowiednika w Windows-1250: %1 (zamienione na najbliższe znaki lub ?)"_cp1250;

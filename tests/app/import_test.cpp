@@ -148,6 +148,35 @@ TEST_F(ImportTest, AWindows1250ListIsNotAskedAbout) {
   EXPECT_EQ(form->drugTable().cell(1, 1), "kaps. miękkie"_cp1250);
 }
 
+// A spreadsheet's "CSV UTF-8": the conversion is offered first, then the
+// splitting, which Enter (no answer given) takes.
+TEST_F(ImportTest, ACsvListIsSplitOnTheDefaultAnswerAfterTheEncodingQuestion) {
+  user.chosenFile = dir.write(
+      "list.csv", "1,\"Paracetamolum, tabl.\",\"500 mg\"\r\n2,Ibuprofen,\"200 mg, \xC5\xBC\xC3\xB3\xC5\x82ty\"\r\n");
+  user.offerAnswers = {true};
+  form->Button2Click();
+  EXPECT_EQ(
+      user.log,
+      (std::vector<std::string>{
+          "choose file", kUtf8Question,
+          "recommend: Lista wygląda na plik CSV (wartości rozdzielone przecinkami). Podzielić ją na kolumny w tym miejscu?"_cp1250}));
+  EXPECT_EQ(form->drugTable().cell(1, 1), "Paracetamolum, tabl.");
+  EXPECT_EQ(form->drugTable().cell(2, 2), "200 mg, żółty"_cp1250);
+  EXPECT_EQ(form->drugTable().cell(0, 3), "old");
+  EXPECT_EQ(form->Label8->text(), "..");
+}
+
+TEST_F(ImportTest, ACsvListIsReadAsWholeLinesOnNo) {
+  user.chosenFile = dir.write("list.csv", "1;Amlodipinum;\"tabl.; 5 mg\"\r\n2;Żelaza siarczan;drażetki\r\n"_cp1250);
+  user.offerAnswers = {false};
+  form->Button2Click();
+  ASSERT_EQ(user.log.size(), 2U);
+  EXPECT_TRUE(user.log[1].starts_with("recommend: Lista wygląda na plik CSV (wartości rozdzielone średnikami)"_cp1250));
+  EXPECT_EQ(form->drugTable().cell(0, 1), "1;Amlodipinum;\"tabl.; 5 mg\"");
+  EXPECT_EQ(form->drugTable().cell(1, 1), "");
+  EXPECT_EQ(form->drugTable().cell(0, 2), "2;Żelaza siarczan;drażetki"_cp1250);
+}
+
 // Telling the encoding counts toward the progress too: a stop while the list
 // is first read asks nothing and changes nothing.
 TEST_F(ImportTest, PrzerwijWhileTheEncodingIsToldStopsBeforeAnyQuestion) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import/encoded_list_reader.h"
+#include "import/list_reader.h"
 #include "platform/cp1250.h"
 #include "support/fake_prompter.h"
 #include "support/temp_dir.h"
@@ -67,8 +68,8 @@ Outcome readInPieces(std::string_view bytes, const std::vector<std::size_t>& cut
     recogniser.feed(piece);
   }
   Outcome outcome{recogniser.finish(), {}, 0};
-  EncodedListReader reader(outcome.encoding,
-                           [&](const ListReader::Fields& fields) { outcome.lines.push_back(joined(fields)); });
+  ListReader lines([&](const ListReader::Fields& fields) { outcome.lines.push_back(joined(fields)); });
+  EncodedListReader reader(outcome.encoding, lines);
   for (const std::string_view piece : pieces) {
     if (reader.ended()) break;
     reader.feed(piece);

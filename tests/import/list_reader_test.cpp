@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "import/list_import.h"
+#include "list_fixtures.h"
 #include "store/drug_table.h"
 #include "support/temp_dir.h"
 
 namespace kordela {
 namespace {
 
-// A row as its leading fields; the fields not listed must read empty.
-using Row = std::vector<std::string>;
+using test::numbers;
+using test::Row;
 
 struct ListCase {
   const char* name;
@@ -24,17 +25,7 @@ struct ListCase {
 
 void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
 
-std::string numberedFields(int first, int last) {
-  std::string line;
-  for (int n = first; n <= last; ++n) line.append(n == first ? "" : "\t").append(std::to_string(n));
-  return line;
-}
-
-Row numbers(int first, int last) {
-  Row row;
-  for (int n = first; n <= last; ++n) row.push_back(std::to_string(n));
-  return row;
-}
+std::string numberedFields(int first, int last) { return test::numberedFields(first, last, '\t'); }
 
 // One case a line, its bytes kept in the pieces that read best.
 // clang-format off
