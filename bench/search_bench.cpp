@@ -1,10 +1,14 @@
 // One keystroke in the search edit: a scan of the drug table for the first
-// row whose value in the search column begins with the typed text.
+// row whose value in the search column begins with the typed text, or holds
+// it anywhere when it begins with "*" (through the folded copy of the
+// columns, which is made at import and load).
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "lookup/column_search.h"
+#include "lookup/folded_columns.h"
 #include "store/drug_table.h"
 
 namespace {
@@ -80,8 +84,54 @@ void BM_FullScanNoMatchOver5000Rows(benchmark::State& state) {
   }
 }
 
+// A keystroke of the search inside values over 5,000 rows that finds nothing:
+// the scan stops at each of the text's rarest byte in the column.
+void insideScan(benchmark::State& state, const char* typed) {
+  const DrugTable& table = grownTable();
+  kordela::FoldedColumns folded;
+  folded.rebuild(table);
+  std::string sectionLetter;
+  const std::optional<std::string> text = typed;
+  for (auto _ : state) {
+    const int row = kordela::findFirstMatchOfTypedText(table, folded, 1, text, sectionLetter);
+    benchmark::DoNotOptimize(row);
+    if (row != 0) state.SkipWithError("unexpected row");
+  }
+}
+
+// Every value holds the text but its last four bytes, and its letters twice.
+void BM_InsideScanNoMatchOver5000Rows(benchmark::State& state) { insideScan(state, "*lek 9999"); }
+// The worst text: the column's most common byte, five in every value, twice.
+void BM_InsideScanNoMatchOfCommonBytesOver5000Rows(benchmark::State& state) { insideScan(state, "*  "); }
+
+// The same for the next match up (Shift+F3), from the middle of the table.
+void BM_InsidePreviousMatchNoMatchOver5000Rows(benchmark::State& state) {
+  const DrugTable& table = grownTable();
+  kordela::FoldedColumns folded;
+  folded.rebuild(table);
+  std::string sectionLetter;
+  const std::optional<std::string> text = "*lek 9999";
+  for (auto _ : state) {
+    const int row =
+        kordela::findNextMatchOfTypedText(table, folded, 1, text, 2500, kordela::ScanDirection::Up, sectionLetter);
+    benchmark::DoNotOptimize(row);
+    if (row != 0) state.SkipWithError("unexpected row");
+  }
+}
+
+// Folding every column of 5,000 rows, as an import or a load ends.
+void BM_FoldColumnsOf5000Rows(benchmark::State& state) {
+  const DrugTable& table = grownTable();
+  kordela::FoldedColumns folded;
+  for (auto _ : state) folded.rebuild(table);
+}
+
 }  // namespace
 
+BENCHMARK(BM_InsideScanNoMatchOver5000Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsideScanNoMatchOfCommonBytesOver5000Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsidePreviousMatchNoMatchOver5000Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FoldColumnsOf5000Rows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullScanNoMatchOver5000Rows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NextMatchNoMatchOver5000Rows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullScanNoMatch)->Unit(benchmark::kMicrosecond);

@@ -84,6 +84,7 @@ void TTavrinForm::SpeedButton3Click() {
   const auto records = store_.load(table_, prompter_);
   if (!records) return;  // another program was saving: nothing was read
   offerTableGrowth(table_, prompter_, MedicineSource::RecordFile, *records);
+  foldedColumns_.rebuild(table_);
   showEditButtons();
 }
 
@@ -166,7 +167,8 @@ void TTavrinForm::UpDown1Click() { Label4->setText(QString::number(UpDown1->posi
 
 void TTavrinForm::LabeledEdit1Change() {
   const int column = UpDown1->position() - 1;
-  const int row = findFirstMatchOfTypedText(table_, column, toCp1250(LabeledEdit1->text()), SectionLetter);
+  const int row =
+      findFirstMatchOfTypedText(table_, foldedColumns_, column, toCp1250(LabeledEdit1->text()), SectionLetter);
   if (row > 0) showSearchHit(row);
 }
 
@@ -194,6 +196,7 @@ void TTavrinForm::importChosenList(const std::string& path) {
   progress.close();
   offerTableGrowth(table_, prompter_, MedicineSource::List, list.lineCount());
   list.commit(table_);
+  foldedColumns_.rebuild(table_);
   if (const auto message = replacedCharactersMessage(list.replacedCharacters())) prompter_.showMessage(*message);
 }
 
@@ -225,8 +228,8 @@ void TTavrinForm::showSearchHit(int row) {
 // The scan goes on from the row whose number Label5 shows (none while it is empty).
 void TTavrinForm::showNextMatch(ScanDirection direction) {
   const int column = UpDown1->position() - 1;
-  const int row = findNextMatchOfTypedText(table_, column, toCp1250(LabeledEdit1->text()), Label5->text().toInt(),
-                                           direction, SectionLetter);
+  const int row = findNextMatchOfTypedText(table_, foldedColumns_, column, toCp1250(LabeledEdit1->text()),
+                                           Label5->text().toInt(), direction, SectionLetter);
   if (row > 0) showSearchHit(row);
 }
 

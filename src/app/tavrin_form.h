@@ -9,6 +9,7 @@
 
 #include "lookup/column_search.h"
 #include "lookup/description_list.h"
+#include "lookup/folded_columns.h"
 #include "store/drug_table.h"
 #include "store/record_store.h"
 
@@ -138,7 +139,8 @@ class TTavrinForm : public QWidget, private RecordStoreScreen, private SaveObser
 
   Prompter& prompter_;
   DrugTable table_;
-  RecordStore store_;  // RecordFile ("Tavrin.Tbx") and TempFile ("Temp.Tbx")
+  RecordStore store_;            // RecordFile ("Tavrin.Tbx") and TempFile ("Temp.Tbx")
+  FoldedColumns foldedColumns_;  // for the search inside values
   std::unique_ptr<DescriptionList> TitleList;
   std::unique_ptr<DescriptionList> TableDescList;
   std::string SectionLetter;

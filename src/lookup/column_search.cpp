@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "lookup/folded_columns.h"
 #include "lookup/section.h"
+#include "platform/text.h"
 #include "store/drug_table.h"
 
 namespace kordela {
 
 namespace {
 
-constexpr char upperAsciiLetter(char c) noexcept { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char kInsideMark = '*';
 
 // The row a scan in `direction` examines after `row`, wrapping round the
 // medicine rows 1 to lastRow; from row 0 it is the first row of the scan.
@@ -23,6 +25,55 @@ constexpr int scanOrigin(int shownRow, int lastRow) noexcept {
   return shownRow >= 1 && shownRow <= lastRow ? shownRow : 0;
 }
 
+// A scan once round that matches nothing ends where it started from: on the
+// shown row, or with none shown on the last row going down and on row 1 going up.
+constexpr int lastExaminedWithoutMatch(int origin, int lastRow, ScanDirection direction) noexcept {
+  return origin != 0 ? origin : direction == ScanDirection::Down ? lastRow : 1;
+}
+
+// What a typed text looks for: with the mark, what follows it anywhere in the cell.
+struct SearchText {
+  std::string_view text;
+  bool inside;
+};
+
+SearchText parseSearchText(std::string_view typed) noexcept {
+  if (typed.size() > 1 && typed.front() == kInsideMark) return {typed.substr(1), true};
+  if (typed.size() == 1 && typed.front() == kInsideMark) return {{}, false};
+  return {typed, false};
+}
+
+int findFirstContaining(const DrugTable& table, FoldedColumns& folded, int column, std::string_view text,
+                        std::string& sectionLetter) {
+  const int lastRow = table.rowCount() - 1;
+  if (lastRow < 1) return 0;
+  folded.update(table);
+  const int row = folded.firstContaining(column, upperCaseAsciiLetters(text), 1, lastRow);
+  sectionLetter = sectionLetterOf(table.cell(0, row != 0 ? row : lastRow));
+  return row;
+}
+
+// The rows of a scan once round, as findNextMatch goes through them, taken
+// as two runs of rows in order.
+int findNextContaining(const DrugTable& table, FoldedColumns& folded, int column, std::string_view text, int shownRow,
+                       ScanDirection direction, std::string& sectionLetter) {
+  const int lastRow = table.rowCount() - 1;
+  if (lastRow < 1) return 0;
+  folded.update(table);
+  const std::string wanted = upperCaseAsciiLetters(text);
+  const int origin = scanOrigin(shownRow, lastRow);
+  int row = 0;
+  if (direction == ScanDirection::Down) {
+    row = folded.firstContaining(column, wanted, origin + 1, lastRow);
+    if (row == 0) row = folded.firstContaining(column, wanted, 1, origin);
+  } else {
+    row = folded.lastContaining(column, wanted, 1, origin - 1);
+    if (row == 0) row = folded.lastContaining(column, wanted, std::max(origin, 1), lastRow);
+  }
+  sectionLetter = sectionLetterOf(table.cell(0, row != 0 ? row : lastExaminedWithoutMatch(origin, lastRow, direction)));
+  return row;
+}
+
 }  // namespace
 
 // The same answer as comparing upperCaseAsciiLetters of the cell's first
@@ -31,7 +82,7 @@ constexpr int scanOrigin(int shownRow, int lastRow) noexcept {
 bool matchesSearchText(std::string_view cell, std::string_view text) noexcept {
   if (cell.size() < text.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (upperAsciiLetter(cell[i]) != upperAsciiLetter(text[i])) return false;
+    if (upperCaseAsciiLetter(cell[i]) != upperCaseAsciiLetter(text[i])) return false;
   }
   return true;
 }
@@ -44,14 +95,6 @@ int findFirstMatch(const DrugTable& table, int column, std::string_view text, st
   const int lastExamined = std::min(row, lastRow);
   if (lastExamined >= 1) sectionLetter = sectionLetterOf(table.cell(0, lastExamined));
   return row <= lastRow ? row : 0;
-}
-
-int findFirstMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text,
-                              std::string& sectionLetter) {
-  if (text) return findFirstMatch(table, column, std::string_view(*text), sectionLetter);
-  const int lastRow = table.rowCount() - 1;
-  if (lastRow >= 1) sectionLetter = sectionLetterOf(table.cell(0, lastRow));
-  return 0;
 }
 
 int findNextMatch(const DrugTable& table, int column, std::string_view text, int shownRow, ScanDirection direction,
@@ -70,17 +113,31 @@ int findNextMatch(const DrugTable& table, int column, std::string_view text, int
   return 0;
 }
 
-int findNextMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text, int shownRow,
-                             ScanDirection direction, std::string& sectionLetter) {
-  if (text) return findNextMatch(table, column, std::string_view(*text), shownRow, direction, sectionLetter);
-  const int lastRow = table.rowCount() - 1;
-  if (lastRow < 1) return 0;
-  // A scan that matches nothing ends where it started from: on the shown row,
-  // or with none shown on the last row going down and on row 1 going up.
-  const int origin = scanOrigin(shownRow, lastRow);
-  const int lastExamined = origin != 0 ? origin : direction == ScanDirection::Down ? lastRow : 1;
-  sectionLetter = sectionLetterOf(table.cell(0, lastExamined));
-  return 0;
+int findFirstMatchOfTypedText(const DrugTable& table, FoldedColumns& folded, int column,
+                              const std::optional<std::string>& text, std::string& sectionLetter) {
+  if (!text) {
+    const int lastRow = table.rowCount() - 1;
+    if (lastRow >= 1) sectionLetter = sectionLetterOf(table.cell(0, lastRow));
+    return 0;
+  }
+  const SearchText search = parseSearchText(*text);
+  if (search.inside) return findFirstContaining(table, folded, column, search.text, sectionLetter);
+  return findFirstMatch(table, column, search.text, sectionLetter);
+}
+
+int findNextMatchOfTypedText(const DrugTable& table, FoldedColumns& folded, int column,
+                             const std::optional<std::string>& text, int shownRow, ScanDirection direction,
+                             std::string& sectionLetter) {
+  if (!text) {
+    const int lastRow = table.rowCount() - 1;
+    if (lastRow < 1) return 0;
+    const int origin = scanOrigin(shownRow, lastRow);
+    sectionLetter = sectionLetterOf(table.cell(0, lastExaminedWithoutMatch(origin, lastRow, direction)));
+    return 0;
+  }
+  const SearchText search = parseSearchText(*text);
+  if (search.inside) return findNextContaining(table, folded, column, search.text, shownRow, direction, sectionLetter);
+  return findNextMatch(table, column, search.text, shownRow, direction, sectionLetter);
 }
 
 }  // namespace kordela

@@ -7,6 +7,7 @@
 namespace kordela {
 
 class DrugTable;
+class FoldedColumns;
 
 // Whether a cell begins with the search text: the letters a to z count
 // without regard to case, every other byte must be equal. A cell shorter
@@ -18,11 +19,6 @@ bool matchesSearchText(std::string_view cell, std::string_view text) noexcept;
 // letter of the last row examined: the matching row, or the last row when
 // none matches. Returns the matching row, or 0 when none matches.
 int findFirstMatch(const DrugTable& table, int column, std::string_view text, std::string& sectionLetter);
-// The same for a typed text that may have had no single-byte form: such a
-// text matches no row, and the scan leaves the last row's letter as any
-// scan without a match does.
-int findFirstMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text,
-                              std::string& sectionLetter);
 
 // The way the next match is looked for: down from the row below the shown
 // one, or up from the row above it.
@@ -37,9 +33,17 @@ enum class ScanDirection { Down, Up };
 // returns the matching row, or 0 when none matches.
 int findNextMatch(const DrugTable& table, int column, std::string_view text, int shownRow, ScanDirection direction,
                   std::string& sectionLetter);
-// The same for a typed text that may have had no single-byte form, which
-// matches no row.
-int findNextMatchOfTypedText(const DrugTable& table, int column, const std::optional<std::string>& text, int shownRow,
-                             ScanDirection direction, std::string& sectionLetter);
+
+// The same two scans for the text typed into the search edit, which may have
+// had no single-byte form: such a text matches no row, and the scan leaves
+// the letter as any scan without a match does. A typed text that begins with
+// "*" finds a cell that holds the rest of it anywhere, compared as above
+// (through `folded`, brought up to date with the table first); "*" alone is
+// the empty text.
+int findFirstMatchOfTypedText(const DrugTable& table, FoldedColumns& folded, int column,
+                              const std::optional<std::string>& text, std::string& sectionLetter);
+int findNextMatchOfTypedText(const DrugTable& table, FoldedColumns& folded, int column,
+                             const std::optional<std::string>& text, int shownRow, ScanDirection direction,
+                             std::string& sectionLetter);
 
 }  // namespace kordela

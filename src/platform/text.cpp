@@ -4,9 +4,7 @@ namespace kordela {
 
 std::string upperCaseAsciiLetters(std::string_view text) {
   std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : upper) c = upperCaseAsciiLetter(c);
   return upper;
 }
 

@@ -8,6 +8,9 @@ namespace kordela {
 
 // Upper-cases the letters a to z only; every other byte, Polish letters
 // included, stays as it is.
+constexpr char upperCaseAsciiLetter(char c) noexcept {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 std::string upperCaseAsciiLetters(std::string_view text);
 
 // The string equality of the user's locale without options: case and

@@ -11,6 +11,7 @@ static_assert(PackedRow::kCells == DrugTable::kColumns, "one packed cell per tab
 DrugTable::DrugTable() = default;
 
 void DrugTable::prepare() {
+  ++revision_;
   columnCount_ = kColumns;
   rowCount_ = kRows;
   for (int c = 0; c < kColumns; ++c) setCell(c, 0, std::to_string(c + 1));
@@ -18,6 +19,7 @@ void DrugTable::prepare() {
 
 void DrugTable::growRowCount(int rows) {
   if (rows <= rowCount_) return;
+  ++revision_;
   const int firstNew = rowCount_;
   rowCount_ = rows;
   if (observer_) observer_->rowsChanged(firstNew, rows - 1);
@@ -45,6 +47,7 @@ std::string_view DrugTable::cell(int column, int row) const {
 
 void DrugTable::setCell(int column, int row, std::string_view text) {
   checkIndex(column, row);
+  ++revision_;
   if (column >= kColumns) {
     if (text.empty())
       beyondColumns_.erase({row, column});
@@ -59,6 +62,7 @@ void DrugTable::setCell(int column, int row, std::string_view text) {
 
 void DrugTable::setRow(int row, const std::array<std::string_view, kColumns>& cells) {
   checkIndex(0, row);
+  ++revision_;
   PackedRow packed(cells);  // before the old row is freed: the cells may lie in it
   rowForWriting(row) = std::move(packed);
   if (observer_ && row < rowCount_) observer_->rowsChanged(row, row);
@@ -67,6 +71,7 @@ void DrugTable::setRow(int row, const std::array<std::string_view, kColumns>& ce
 void DrugTable::takeRows(int firstRow, std::vector<PackedRow>&& rows) {
   checkIndex(0, firstRow);
   if (rows.empty()) return;
+  ++revision_;
   const int lastRow = firstRow + static_cast<int>(rows.size()) - 1;
   rowForWriting(lastRow);
   auto target = rows_.begin() + firstRow;

@@ -54,6 +54,10 @@ class DrugTable {
 
   void setObserver(Observer* observer) noexcept { observer_ = observer; }
 
+  // Counts the changes of cells and of the row count, so that a copy made of
+  // the cells can tell that it is out of date.
+  std::uint64_t revision() const noexcept { return revision_; }
+
  private:
   static void checkIndex(int column, int row);
   PackedRow& rowForWriting(int row);
@@ -64,6 +68,7 @@ class DrugTable {
   std::vector<PackedRow> rows_;
   std::map<std::pair<int, int>, std::string> beyondColumns_;  // (row, column) for columns >= 14
   Observer* observer_ = nullptr;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace kordela

@@ -145,5 +145,28 @@ TEST_F(SearchTest, EnterAndF3GoToTheNextMatchShiftF3ToThePreviousWrappingRound) 
   EXPECT_EQ(form->StringGrid1->options(), kBrowseOptions);
 }
 
+TEST_F(SearchTest, AStarFindsTheTextInsideValuesAndTheKeysStepThroughSuchMatches) {
+  QLineEdit* edit = form->LabeledEdit1->lineEdit();
+  type("*CI");
+  EXPECT_EQ(form->Label5->text(), "3");  // "abciximabum"
+  EXPECT_EQ(selectedRows(), QList<int>{3});
+  EXPECT_EQ(form->sectionLetter(), "B");
+  form->LabeledEdit1->setText("*bac");
+  EXPECT_EQ(form->Label5->text(), "2");
+  form->LabeledEdit1->setText("*a");  // every row holds an a
+  EXPECT_EQ(form->Label5->text(), "1");
+  QTest::keyClick(edit, Qt::Key_F3);
+  EXPECT_EQ(form->Label5->text(), "2");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(form->Label5->text(), "3");
+  QTest::keyClick(edit, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(form->Label5->text(), "2");
+  form->LabeledEdit1->setText("*");  // the empty text
+  EXPECT_EQ(form->Label5->text(), "1");
+  form->drugTable().setRow(5, {"A5", "Amlodipinum"});
+  form->LabeledEdit1->setText("*dipin");  // a row written since the last search
+  EXPECT_EQ(form->Label5->text(), "5");
+}
+
 }  // namespace
 }  // namespace kordela::test

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "lookup/folded_columns.h"
 #include "platform/cp1250.h"
 #include "platform/text.h"
 #include "store/drug_table.h"
@@ -99,10 +100,11 @@ TEST(FindFirstMatchOfTypedText, ATextWithoutASingleByteFormMatchesNothing) {
   table.prepare();
   table.setCell(1, 1, "ab");
   table.setCell(0, 2999, "B9");
+  FoldedColumns folded;
   std::string sectionLetter;
-  EXPECT_EQ(findFirstMatchOfTypedText(table, 1, std::nullopt, sectionLetter), 0);
+  EXPECT_EQ(findFirstMatchOfTypedText(table, folded, 1, std::nullopt, sectionLetter), 0);
   EXPECT_EQ(sectionLetter, "B");
-  EXPECT_EQ(findFirstMatchOfTypedText(table, 1, std::string("A"), sectionLetter), 1);
+  EXPECT_EQ(findFirstMatchOfTypedText(table, folded, 1, std::string("A"), sectionLetter), 1);
 }
 
 // Rows 1, 5 and the last medicine row begin with "ab" in column 1; row 5 alone with "abc".
@@ -137,18 +139,28 @@ TEST(FindNextMatch, ScansOnceRoundFromTheShownRow) {
       {"a row number past the table counts as none", "ab", 3000, Down, 1, "A"},
       {"the empty text matches the very next row", "", 5, Down, 6, ""},
   };
+  // The search inside values goes round the same way: each row holding the
+  // text anywhere holds it at its start too.
+  FoldedColumns folded;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string sectionLetter = "?";
     EXPECT_EQ(findNextMatch(table, 1, c.text, c.shownRow, c.direction, sectionLetter), c.row);
     EXPECT_EQ(sectionLetter, c.sectionLetter);
+    sectionLetter = "?";
+    const std::string inside = std::string("*") + c.text;
+    EXPECT_EQ(findNextMatchOfTypedText(table, folded, 1, inside, c.shownRow, c.direction, sectionLetter), c.row);
+    EXPECT_EQ(sectionLetter, c.sectionLetter);
   }
 
   table.growRowCount(4344);
   std::string sectionLetter;
-  EXPECT_EQ(findNextMatch(table, 1, "ab", 2999, Down, sectionLetter), 4000);
-  EXPECT_EQ(findNextMatch(table, 1, "ab", 4000, Down, sectionLetter), 1);
-  EXPECT_EQ(findNextMatch(table, 1, "ab", 1, Up, sectionLetter), 4000);
+  for (const char* text : {"ab", "*ab"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(findNextMatchOfTypedText(table, folded, 1, std::string(text), 2999, Down, sectionLetter), 4000);
+    EXPECT_EQ(findNextMatchOfTypedText(table, folded, 1, std::string(text), 4000, Down, sectionLetter), 1);
+    EXPECT_EQ(findNextMatchOfTypedText(table, folded, 1, std::string(text), 1, Up, sectionLetter), 4000);
+  }
 }
 
 TEST(FindNextMatchOfTypedText, ATextWithoutASingleByteFormMatchesNothing) {
@@ -157,14 +169,78 @@ TEST(FindNextMatchOfTypedText, ATextWithoutASingleByteFormMatchesNothing) {
   table.setRow(1, {"A1", "ab"});
   table.setRow(7, {"B7", "ab"});
   table.setRow(2999, {"C9", "ab"});
+  FoldedColumns folded;
   std::string sectionLetter;
-  EXPECT_EQ(findNextMatchOfTypedText(table, 1, std::nullopt, 7, ScanDirection::Down, sectionLetter), 0);
+  EXPECT_EQ(findNextMatchOfTypedText(table, folded, 1, std::nullopt, 7, ScanDirection::Down, sectionLetter), 0);
   EXPECT_EQ(sectionLetter, "B");
-  EXPECT_EQ(findNextMatchOfTypedText(table, 1, std::nullopt, 0, ScanDirection::Down, sectionLetter), 0);
+  EXPECT_EQ(findNextMatchOfTypedText(table, folded, 1, std::nullopt, 0, ScanDirection::Down, sectionLetter), 0);
   EXPECT_EQ(sectionLetter, "C");
-  EXPECT_EQ(findNextMatchOfTypedText(table, 1, std::nullopt, 0, ScanDirection::Up, sectionLetter), 0);
+  EXPECT_EQ(findNextMatchOfTypedText(table, folded, 1, std::nullopt, 0, ScanDirection::Up, sectionLetter), 0);
   EXPECT_EQ(sectionLetter, "A");
-  EXPECT_EQ(findNextMatchOfTypedText(table, 1, std::string("A"), 1, ScanDirection::Down, sectionLetter), 7);
+  EXPECT_EQ(findNextMatchOfTypedText(table, folded, 1, std::string("A"), 1, ScanDirection::Down, sectionLetter), 7);
+}
+
+// A typed text beginning with "*" looks for the rest anywhere in the value,
+// with the comparison of the prefix search.
+TEST(FindFirstMatchOfTypedText, AStarFindsTheRestAnywhereInTheValue) {
+  const ScanCase cases[] = {
+      {"inside the value", {{1, 1, "Metformax"}, {1, 2, "Amlodipinum"}, {0, 2, "A2"}}, 1, "*dipin", 2, "A"},
+      {"a to z without case", {{1, 3, "amlodipinum"}, {0, 3, "B"}}, 1, "*DIPIN", 3, "B"},
+      {"at the value's start and end", {{1, 4, "xab"}, {0, 4, "C"}}, 1, "*AB", 4, "C"},
+      {"Polish letters in their own case", {{1, 1, "ŁÓDŹ"_cp1250}, {1, 2, "łódź"_cp1250}}, 1, "*ódź"_cp1250, 2, ""},
+      {"star alone is the empty text", {{0, 1, "C1"}}, 1, "*", 1, "C"},
+      {"a second star is looked for", {{1, 1, "a*b"}, {1, 2, "*"}, {0, 2, "B"}}, 1, "**", 1, ""},
+      {"without the star a prefix", {{1, 1, "Amlodipinum"}}, 1, "dipin", 0, ""},
+      {"never across two cells", {{1, 1, "ab"}, {1, 2, "cd"}, {0, 2999, "A"}}, 1, "*bc", 0, "A"},
+      {"other columns do not count", {{2, 1, "dipin"}}, 1, "*dipin", 0, ""},
+      {"rows past the table are not searched", {{1, 3000, "dipin"}}, 1, "*dipin", 0, ""},
+  };
+  for (const ScanCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrugTable table;
+    table.prepare();
+    for (const Cell& cell : c.cells) table.setCell(cell.column, cell.row, cell.text);
+    FoldedColumns folded;
+    std::string sectionLetter = "?";
+    EXPECT_EQ(findFirstMatchOfTypedText(table, folded, c.column, std::string(c.text), sectionLetter), c.row);
+    EXPECT_EQ(sectionLetter, c.sectionLetter);
+  }
+}
+
+// Cells lie one after the other in the folded copy, each ended by a NUL: a
+// NUL of the text matches only a NUL inside one cell.
+TEST(FindFirstMatchOfTypedText, AStarNeverMatchesAcrossTheEndOfACell) {
+  DrugTable table;
+  table.prepare();
+  table.setRow(1, {"A", "xa"});
+  table.setRow(2, {"B", "b"});
+  table.setRow(3, {"C", std::string("ya\0b", 4)});
+  FoldedColumns folded;
+  std::string sectionLetter;
+  EXPECT_EQ(findFirstMatchOfTypedText(table, folded, 1, std::string("*a\0b", 4), sectionLetter), 3);
+  table.setCell(1, 3, "");
+  EXPECT_EQ(findNextMatchOfTypedText(table, folded, 1, std::string("*a\0b", 4), 0, ScanDirection::Up, sectionLetter),
+            0);
+  EXPECT_EQ(findFirstMatchOfTypedText(table, folded, 1, std::string("*a\0b", 4), sectionLetter), 0);
+}
+
+// The folded copy follows the table: a change or a growth after one search
+// is seen by the next.
+TEST(FindFirstMatchOfTypedText, AStarSeesTheTableAsItIsNow) {
+  DrugTable table;
+  table.prepare();
+  FoldedColumns folded;
+  std::string sectionLetter;
+  const std::optional<std::string> text = "*dipin";
+  EXPECT_EQ(findFirstMatchOfTypedText(table, folded, 1, text, sectionLetter), 0);
+  table.setRow(3001, {"A", "Amlodipinum"});
+  EXPECT_EQ(findFirstMatchOfTypedText(table, folded, 1, text, sectionLetter), 0);
+  table.growRowCount(3002);
+  EXPECT_EQ(findFirstMatchOfTypedText(table, folded, 1, text, sectionLetter), 3001);
+  table.setCell(1, 7, "DIPIN");
+  EXPECT_EQ(findFirstMatchOfTypedText(table, folded, 1, text, sectionLetter), 7);
+  folded.rebuild(table);
+  EXPECT_EQ(findFirstMatchOfTypedText(table, folded, 1, text, sectionLetter), 7);
 }
 
 }  // namespace
