@@ -169,7 +169,7 @@ void TTavrinForm::LabeledEdit1Change() {
   const int column = UpDown1->position() - 1;
   const int row =
       findFirstMatchOfTypedText(table_, foldedColumns_, column, toCp1250(LabeledEdit1->text()), SectionLetter);
-  if (row > 0) showSearchHit(row);
+  showSearchResult(row);
 }
 
 void TTavrinForm::LabeledEdit1Click() {
@@ -218,6 +218,13 @@ void TTavrinForm::showDetailValues(int row) {
   StringGrid2->setCellText(1, 0, fromCp1250Capped(values[0]));
 }
 
+// The scan's row, 0 for none: a hit is shown, and the edit's text is red
+// while nothing is found.
+void TTavrinForm::showSearchResult(int row) {
+  if (row > 0) showSearchHit(row);
+  LabeledEdit1->setNotFound(row == 0);
+}
+
 void TTavrinForm::showSearchHit(int row) {
   StringGrid1->setOptions(kBrowseOptions);
   Label5->setText(QString::number(row));
@@ -230,7 +237,7 @@ void TTavrinForm::showNextMatch(ScanDirection direction) {
   const int column = UpDown1->position() - 1;
   const int row = findNextMatchOfTypedText(table_, foldedColumns_, column, toCp1250(LabeledEdit1->text()),
                                            Label5->text().toInt(), direction, SectionLetter);
-  if (row > 0) showSearchHit(row);
+  showSearchResult(row);
 }
 
 void TTavrinForm::setBusy(bool busy) { Label8->setText(busy ? messages::kBusy : messages::kIdle); }

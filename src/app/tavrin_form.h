@@ -123,6 +123,7 @@ class TTavrinForm : public QWidget, private RecordStoreScreen, private SaveObser
   void importChosenList(const std::string& path);
   void writeDetailLabelColumn();
   void showDetailValues(int row);
+  void showSearchResult(int row);
   void showSearchHit(int row);
   void showNextMatch(ScanDirection direction);
   void setBusy(bool busy);

@@ -87,6 +87,33 @@ TEST_F(SearchTest, TheSpinnerChoosesTheColumnForTheNextChangeOnly) {
   EXPECT_EQ(form->Label4->text(), "14");
 }
 
+// Nothing found turns the text red and changes nothing else; a hit or the
+// empty text turns it back.
+TEST_F(SearchTest, TheTextIsRedWhileItFindsNothing) {
+  QLineEdit* edit = form->LabeledEdit1->lineEdit();
+  const QColor navy(0x00, 0x00, 0x80);
+  const auto colour = [&] { return edit->palette().color(QPalette::Text); };
+  type("abc");
+  EXPECT_EQ(colour(), navy);
+  type("q");
+  EXPECT_EQ(colour(), QColor(Qt::red));
+  EXPECT_EQ(form->Label5->text(), "3");  // the last hit's number stays
+  EXPECT_EQ(selectedRows(), QList<int>{3});
+  QTest::keyClick(edit, Qt::Key_F3);
+  EXPECT_EQ(colour(), QColor(Qt::red));
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(colour(), navy);
+  form->LabeledEdit1->setText("*zz");
+  EXPECT_EQ(colour(), QColor(Qt::red));
+  form->LabeledEdit1->setText("");
+  EXPECT_EQ(colour(), navy);
+  form->LabeledEdit1->setText("≥");  // no Windows-1250 code: nothing is found
+  EXPECT_EQ(colour(), QColor(Qt::red));
+  QTest::mouseClick(edit, Qt::LeftButton);  // the click empties it
+  EXPECT_EQ(colour(), navy);
+  EXPECT_EQ(form->LabeledEdit1->label()->palette().color(QPalette::WindowText), navy);
+}
+
 TEST_F(SearchTest, AHitBringsTheBrowseOptionsBack) {
   form->StringGrid1->setOptions(kSavedOptions);
   type("x");

@@ -30,6 +30,19 @@ QString LabeledEdit::text() const { return edit_->text(); }
 
 void LabeledEdit::setText(const QString& text) { edit_->setText(text); }
 
+void LabeledEdit::setNotFound(bool notFound) {
+  if (notFound == this->notFound()) return;
+  QPalette palette = edit_->palette();
+  if (notFound) {
+    textColour_ = palette.color(QPalette::Text);
+    palette.setColor(QPalette::Text, Qt::red);
+  } else {
+    palette.setColor(QPalette::Text, *textColour_);
+    textColour_.reset();
+  }
+  edit_->setPalette(palette);
+}
+
 bool LabeledEdit::eventFilter(QObject* watched, QEvent* event) {
   if (watched != edit_) return false;
   switch (event->type()) {

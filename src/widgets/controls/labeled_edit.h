@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -27,6 +29,11 @@ class LabeledEdit : public QWidget {
   QLineEdit* lineEdit() const { return edit_; }
   QLabel* label() const { return label_; }
 
+  // Shows the text in red while what it looks for is not found, and in its
+  // own colour again once it is.
+  void setNotFound(bool notFound);
+  bool notFound() const { return textColour_.has_value(); }
+
  signals:
   // After every change of the text: typed, pasted, deleted or set by program.
   void changed();
@@ -47,6 +54,7 @@ class LabeledEdit : public QWidget {
   QLabel* label_;
   QLineEdit* edit_;
   bool leftPressed_ = false;
+  std::optional<QColor> textColour_;  // the text's own colour, kept while it is red
 };
 
 }  // namespace kordela

@@ -79,5 +79,19 @@ TEST_F(LabeledEditTest, EnterAndF3AskForTheNextMatchShiftF3ForThePrevious) {
   EXPECT_EQ(changes.count(), 3);
 }
 
+TEST_F(LabeledEditTest, TheTextIsRedWhileNotFoundAndInItsOwnColourAfter) {
+  const QColor own(0x00, 0x00, 0x80);
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Text, own);
+  edit->setPalette(palette);
+  field->setNotFound(true);
+  field->setNotFound(true);
+  EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::red));
+  field->setNotFound(false);
+  EXPECT_EQ(edit->palette().color(QPalette::Text), own);
+  field->setNotFound(false);
+  EXPECT_EQ(edit->palette().color(QPalette::Text), own);
+}
+
 }  // namespace
 }  // namespace kordela
