@@ -125,6 +125,7 @@ void TTavrinForm::SpeedButton6Click() {
   if (!shown(Panel5)) {
     Panel5->show();
     if (shown(Panel3)) Panel3->hide();
+    LabeledEdit1->focusWithTextSelected();
   } else {
     Panel5->hide();
   }

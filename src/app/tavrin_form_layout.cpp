@@ -131,6 +131,13 @@ void TTavrinForm::createControls() {
 
   createDetailPanel(this);
   createSearchPanel(this);
+
+  // Tab: the service panel's buttons, the table, then the controls of the
+  // floating panel that is open; hidden ones are passed by.
+  QWidget::setTabOrder(Button3, StringGrid1);
+  QWidget::setTabOrder(StringGrid1, LabeledEdit1);
+  QWidget::setTabOrder(LabeledEdit1, StringGrid2);
+  QWidget::setTabOrder(StringGrid2, Memo1);
 }
 
 void TTavrinForm::createToolbar(QWidget* parent) {
@@ -145,6 +152,11 @@ void TTavrinForm::createToolbar(QWidget* parent) {
   SpeedButton4 = toolButton("service", "serwis", 430, Panel1);
   SpeedButton1 = toolButton("help", "pomoc", 670, Panel1);
   SpeedButton2 = toolButton("exit", "konczymy", 726, Panel1);
+  SButton_Wczytaj->setKey(QKeySequence(Qt::CTRL | Qt::Key_S));
+  SpeedButton5->setKey(QKeySequence(Qt::CTRL | Qt::Key_I));
+  SpeedButton6->setKey(QKeySequence(Qt::CTRL | Qt::Key_F));
+  SpeedButton1->setKey(QKeySequence(Qt::Key_F1));
+  SpeedButton2->setKey(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   Label7 = new QLabel(Panel1);
   Label7->setFont(uiFont(kFontHeight));
@@ -233,6 +245,7 @@ void TTavrinForm::createDetailPanel(QWidget* parent) {
 
   Memo1 = new QPlainTextEdit("Opis (nazwa) kolumny  w tabeli dla wybranego leku", GroupBox2);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setTabChangesFocus(true);  // Tab goes on to the next control instead of into the text
   Memo1->setFont(uiFont(13));
   QPalette memo = Memo1->palette();
   memo.setColor(QPalette::Base, storedColor(colors::kMemo));
@@ -314,6 +327,8 @@ void TTavrinForm::connectHandlers() {
   connectHandler(LabeledEdit1, &LabeledEdit::clicked, &TTavrinForm::LabeledEdit1Click);
   connectHandler(LabeledEdit1, &LabeledEdit::nextMatchRequested, &TTavrinForm::LabeledEdit1FindNext);
   connectHandler(LabeledEdit1, &LabeledEdit::previousMatchRequested, &TTavrinForm::LabeledEdit1FindPrevious);
+  // Alt+Left and Alt+Right in the edit move the spinner as its arrows do, UpDown1Click included.
+  connect(LabeledEdit1, &LabeledEdit::stepRequested, UpDown1, &UpDown::stepBy);
 }
 
 }  // namespace kordela

@@ -11,6 +11,11 @@ class FlatToolButton : public QToolButton {
 
  public:
   FlatToolButton(const QIcon& icon, const QString& hint, QWidget* parent = nullptr);
+
+  // A key that presses the button while it is shown in the active window.
+  // The tool tip names it after the hint ("pomoc (F1)"); the accessible name
+  // stays the hint.
+  void setKey(const QKeySequence& key);
 };
 
 }  // namespace kordela

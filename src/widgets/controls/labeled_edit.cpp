@@ -30,6 +30,11 @@ QString LabeledEdit::text() const { return edit_->text(); }
 
 void LabeledEdit::setText(const QString& text) { edit_->setText(text); }
 
+void LabeledEdit::focusWithTextSelected() {
+  edit_->setFocus(Qt::OtherFocusReason);
+  edit_->selectAll();
+}
+
 void LabeledEdit::setNotFound(bool notFound) {
   if (notFound == this->notFound()) return;
   QPalette palette = edit_->palette();
@@ -57,10 +62,17 @@ bool LabeledEdit::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-// The keys for the next match are taken here; every other key goes to the edit.
+// The keys for the next match and for the step are taken here; every other
+// key goes to the edit.
 bool LabeledEdit::handleKey(const QKeyEvent& key) {
   const bool shift = key.modifiers().testFlag(Qt::ShiftModifier);
+  const bool altAlone = (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
   switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      if (!altAlone) return false;
+      emit stepRequested(key.key() == Qt::Key_Left ? -1 : +1);
+      return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       emit nextMatchRequested();

@@ -29,6 +29,9 @@ class LabeledEdit : public QWidget {
   QLineEdit* lineEdit() const { return edit_; }
   QLabel* label() const { return label_; }
 
+  // Puts the keyboard focus in the edit with its whole text selected, so
+  // that typing replaces it.
+  void focusWithTextSelected();
   // Shows the text in red while what it looks for is not found, and in its
   // own colour again once it is.
   void setNotFound(bool notFound);
@@ -43,6 +46,9 @@ class LabeledEdit : public QWidget {
   void nextMatchRequested();
   // Shift+F3 in the edit: look for the next match further up.
   void previousMatchRequested();
+  // Alt+Left (-1) or Alt+Right (+1) in the edit: step the choice the edit's
+  // text goes with. Ctrl+Left and Ctrl+Right still move the cursor by word.
+  void stepRequested(int step);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

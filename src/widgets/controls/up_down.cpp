@@ -25,8 +25,8 @@ UpDown::UpDown(QWidget* parent)
   layout->setSpacing(0);
   layout->addWidget(lower_);
   layout->addWidget(raise_);
-  connect(lower_, &QToolButton::clicked, this, [this] { step(-1); });
-  connect(raise_, &QToolButton::clicked, this, [this] { step(+1); });
+  connect(lower_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+  connect(raise_, &QToolButton::clicked, this, [this] { stepBy(+1); });
 }
 
 void UpDown::setRange(int minimum, int maximum) {
@@ -37,7 +37,7 @@ void UpDown::setRange(int minimum, int maximum) {
 
 void UpDown::setPosition(int position) { position_ = std::clamp(position, minimum_, maximum_); }
 
-void UpDown::step(int delta) {
+void UpDown::stepBy(int delta) {
   const int before = position_;
   setPosition(position_ + delta);
   if (position_ != before) emit clicked();

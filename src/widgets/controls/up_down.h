@@ -20,6 +20,8 @@ class UpDown : public QWidget {
   void setRange(int minimum, int maximum);
   // Moves the position without a click(); it is kept within the range.
   void setPosition(int position);
+  // Moves the position as the arrows do, by `delta`: click() when it changed.
+  void stepBy(int delta);
 
   QToolButton* lowerButton() const { return lower_; }
   QToolButton* raiseButton() const { return raise_; }
@@ -29,8 +31,6 @@ class UpDown : public QWidget {
   void clicked();
 
  private:
-  void step(int delta);
-
   QToolButton* lower_;
   QToolButton* raise_;
   int minimum_ = 0;

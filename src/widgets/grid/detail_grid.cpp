@@ -54,6 +54,7 @@ DetailGrid::DetailGrid(int columns, int rows, QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollMode(ScrollPerPixel);  // the one value column is far wider than the grid
+  setTabKeyNavigation(false);               // Tab goes on to the next control, as everywhere in the window
   for (int row = 0; row < rowCount(); ++row) {
     setVerticalHeaderItem(row, new QTableWidgetItem);
     for (int column = 0; column < columnCount(); ++column) setItem(row, column, new QTableWidgetItem);

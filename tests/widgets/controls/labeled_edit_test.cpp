@@ -79,6 +79,24 @@ TEST_F(LabeledEditTest, EnterAndF3AskForTheNextMatchShiftF3ForThePrevious) {
   EXPECT_EQ(changes.count(), 3);
 }
 
+TEST_F(LabeledEditTest, AltLeftAndAltRightAskForAStepCtrlLeftStillMovesByWord) {
+  QSignalSpy steps{field, &LabeledEdit::stepRequested};
+  QTest::keyClicks(edit, "ab cd");
+  QTest::keyClick(edit, Qt::Key_Left, Qt::AltModifier);
+  QTest::keyClick(edit, Qt::Key_Right, Qt::AltModifier);
+  QTest::keyClick(edit, Qt::Key_Left, Qt::AltModifier | Qt::KeypadModifier);
+  ASSERT_EQ(steps.count(), 3);
+  EXPECT_EQ(steps[0][0].toInt(), -1);
+  EXPECT_EQ(steps[1][0].toInt(), +1);
+  EXPECT_EQ(steps[2][0].toInt(), -1);
+  EXPECT_EQ(edit->cursorPosition(), 5);
+  QTest::keyClick(edit, Qt::Key_Left, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(steps.count(), 3);
+  EXPECT_EQ(edit->cursorPosition(), 3);
+  EXPECT_EQ(field->text(), QStringLiteral("ab cd"));
+}
+
 TEST_F(LabeledEditTest, TheTextIsRedWhileNotFoundAndInItsOwnColourAfter) {
   const QColor own(0x00, 0x00, 0x80);
   QPalette palette = edit->palette();
@@ -91,6 +109,14 @@ TEST_F(LabeledEditTest, TheTextIsRedWhileNotFoundAndInItsOwnColourAfter) {
   EXPECT_EQ(edit->palette().color(QPalette::Text), own);
   field->setNotFound(false);
   EXPECT_EQ(edit->palette().color(QPalette::Text), own);
+}
+
+TEST_F(LabeledEditTest, TheFocusComesWithTheWholeTextSelected) {
+  QTest::keyClicks(edit, "Metformax");
+  edit->setCursorPosition(2);
+  field->focusWithTextSelected();
+  EXPECT_EQ(parent.focusWidget(), edit);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("Metformax"));
 }
 
 }  // namespace
