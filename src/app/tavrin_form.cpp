@@ -17,6 +17,7 @@
 #include "store/messages.h"
 #include "store/prompter.h"
 #include "store/table_growth.h"
+#include "widgets/controls/cut_label.h"
 #include "widgets/controls/flat_tool_button.h"
 #include "widgets/controls/labeled_edit.h"
 #include "widgets/controls/status_bar.h"
@@ -125,6 +126,7 @@ void TTavrinForm::SpeedButton6Click() {
   if (!shown(Panel5)) {
     Panel5->show();
     if (shown(Panel3)) Panel3->hide();
+    showSearchColumnTitle();
     LabeledEdit1->focusWithTextSelected();
   } else {
     Panel5->hide();
@@ -148,6 +150,7 @@ void TTavrinForm::Button2Click() {
 void TTavrinForm::StringGrid1MouseDown(QPoint pos) {
   const QPoint cell = StringGrid1->cellAt(pos);
   SectionLetter = sectionLetterOf(table_.cell(0, cell.y()));
+  showSearchColumnTitle();
   StatusBar1->setPanelText(kTitlePanel,
                            " - " + fromCp1250Capped(columnTitle(listOrEmpty(TitleList), SectionLetter, cell.x())));
   Label10->setText("      " + fromCp1250Capped(tableDescription(listOrEmpty(TableDescList), SectionLetter)));
@@ -164,7 +167,10 @@ void TTavrinForm::StringGrid2MouseUp(QPoint pos) {
   Memo1->setPlainText(fromCp1250Capped(detailRowTitle(listOrEmpty(TitleList), SectionLetter, row)));
 }
 
-void TTavrinForm::UpDown1Click() { Label4->setText(QString::number(UpDown1->position())); }
+void TTavrinForm::UpDown1Click() {
+  Label4->setText(QString::number(UpDown1->position()));
+  showSearchColumnTitle();
+}
 
 void TTavrinForm::LabeledEdit1Change() {
   const int column = UpDown1->position() - 1;
@@ -220,10 +226,12 @@ void TTavrinForm::showDetailValues(int row) {
 }
 
 // The scan's row, 0 for none: a hit is shown, and the edit's text is red
-// while nothing is found.
+// while nothing is found. The scan has set the section letter, which the
+// column title beside the number follows.
 void TTavrinForm::showSearchResult(int row) {
   if (row > 0) showSearchHit(row);
   LabeledEdit1->setNotFound(row == 0);
+  showSearchColumnTitle();
 }
 
 void TTavrinForm::showSearchHit(int row) {
@@ -239,6 +247,12 @@ void TTavrinForm::showNextMatch(ScanDirection direction) {
   const int row = findNextMatchOfTypedText(table_, foldedColumns_, column, toCp1250(LabeledEdit1->text()),
                                            Label5->text().toInt(), direction, SectionLetter);
   showSearchResult(row);
+}
+
+void TTavrinForm::showSearchColumnTitle() { SearchColumnTitle->setFullText(shownColumnTitle(UpDown1->position() - 1)); }
+
+QString TTavrinForm::shownColumnTitle(int column) const {
+  return fromCp1250Capped(columnTitleOrEmpty(listOrEmpty(TitleList), SectionLetter, column));
 }
 
 void TTavrinForm::setBusy(bool busy) { Label8->setText(busy ? messages::kBusy : messages::kIdle); }

@@ -22,6 +22,7 @@ class QSplitter;
 
 namespace kordela {
 
+class CutLabel;
 class DetailGrid;
 class FlatToolButton;
 class LabeledEdit;
@@ -105,6 +106,7 @@ class TTavrinForm : public QWidget, private RecordStoreScreen, private SaveObser
   QLabel* Label6 = nullptr;
   QFrame* Panel7 = nullptr;
   QLabel* Label5 = nullptr;
+  CutLabel* SearchColumnTitle = nullptr;  // of our own, beside the column number: that column's title
 
  private:
   // Layout, in tavrin_form_layout.cpp.
@@ -127,6 +129,8 @@ class TTavrinForm : public QWidget, private RecordStoreScreen, private SaveObser
   void showSearchHit(int row);
   void showNextMatch(ScanDirection direction);
   void setBusy(bool busy);
+  void showSearchColumnTitle();
+  QString shownColumnTitle(int column) const;
 
   // RecordStoreScreen
   void hideLoadButton() override;

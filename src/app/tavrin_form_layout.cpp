@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/tavrin_form.h"
+#include "widgets/controls/cut_label.h"
 #include "widgets/controls/flat_tool_button.h"
 #include "widgets/controls/labeled_edit.h"
 #include "widgets/controls/right_anchors.h"
@@ -131,6 +132,7 @@ void TTavrinForm::createControls() {
 
   createDetailPanel(this);
   createSearchPanel(this);
+  StringGrid1->setColumnTitles([this](int column) { return shownColumnTitle(column); });
 
   // Tab: the service panel's buttons, the table, then the controls of the
   // floating panel that is open; hidden ones are passed by.
@@ -284,6 +286,12 @@ void TTavrinForm::createSearchPanel(QWidget* parent) {
 
   Panel6 = panel(QFrame::Panel, QFrame::Raised, QRect(248, 38, 41, 26), colors::kServicePanel, GroupBox1);
   Label4 = numberLabel("2", QRect(2, 2, 37, 22), Panel6);
+
+  SearchColumnTitle = new CutLabel(GroupBox1);
+  SearchColumnTitle->setGeometry(294, 38, 117, 26);
+  SearchColumnTitle->setFont(uiFont(kFontHeight));
+  setTextColor(SearchColumnTitle, colors::kNavy);
+  SearchColumnTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   Bevel2 = panel(QFrame::Box, QFrame::Sunken, GroupBox1);
   Bevel2->setGeometry(2, 67, 413, 52);

@@ -17,6 +17,11 @@ const std::string& columnTitle(const DescriptionList& titles, std::string_view s
   return titles.at(kTitlesPerGroup * descriptionGroup(sectionLetter) + index);
 }
 
+std::string_view columnTitleOrEmpty(const DescriptionList& titles, std::string_view sectionLetter, int index) noexcept {
+  const int line = kTitlesPerGroup * descriptionGroup(sectionLetter) + index;
+  return line >= 0 && line < titles.count() ? std::string_view(titles.at(line)) : std::string_view();
+}
+
 const std::string& tableDescription(const DescriptionList& descriptions, std::string_view sectionLetter) {
   return descriptions.at(descriptionGroup(sectionLetter));
 }

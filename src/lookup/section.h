@@ -21,6 +21,9 @@ int descriptionGroup(std::string_view sectionLetter);
 // Line 14 * group + index of the title list; ListIndexError with that line
 // number when the list does not have it.
 const std::string& columnTitle(const DescriptionList& titles, std::string_view sectionLetter, int index);
+// The same title, or empty text where the list lacks the line: for what
+// only shows it in passing (tool tips, labels) and must not fail.
+std::string_view columnTitleOrEmpty(const DescriptionList& titles, std::string_view sectionLetter, int index) noexcept;
 // Line `group` of the table description list; ListIndexError likewise.
 const std::string& tableDescription(const DescriptionList& descriptions, std::string_view sectionLetter);
 

@@ -1,14 +1,21 @@
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include "form_fixture.h"
 #include "lookup/description_list.h"
 #include "platform/errors.h"
 #include "support/qstring_printer.h"
+#include "widgets/controls/cut_label.h"
+#include "widgets/controls/labeled_edit.h"
 #include "widgets/controls/status_bar.h"
+#include "widgets/controls/up_down.h"
 #include "widgets/grid/detail_grid.h"
+#include "widgets/grid/fixed_corner.h"
 #include "widgets/grid/string_grid.h"
 
 namespace kordela::test {
@@ -95,6 +102,41 @@ TEST_F(LookupTest, APressShowsTheTitleAndDescriptionOfTheRowsGroup) {
     release(pointOf(c.column, c.row));
     EXPECT_EQ(panel2(), "");
   }
+}
+
+// The header row's cells and the search panel name the columns as a press
+// does: by the title of the current description group.
+TEST_F(LookupTest, HeaderToolTipsAndTheSearchPanelNameTheColumnsOfTheCurrentGroup) {
+  const auto headerToolTip = [&](int column) {
+    const QPoint inGrid = pointOf(column, 0) + form->StringGrid1->contentsRect().topLeft();
+    QWidget* target = form->StringGrid1->childAt(inGrid);
+    const QPoint local = target->mapFrom(form->StringGrid1, inGrid);
+    QHelpEvent help(QEvent::ToolTip, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &help);
+    return QToolTip::text();
+  };
+  EXPECT_EQ(headerToolTip(3), "title 3");
+  EXPECT_EQ(headerToolTip(0), "title 0");
+  form->StringGrid1MouseDown(pointOf(1, 2));  // group 2
+  EXPECT_EQ(headerToolTip(3), "title 31");
+  EXPECT_EQ(headerToolTip(0), "title 28");
+  EXPECT_EQ(form->StringGrid1->model()->headerData(2, Qt::Horizontal).toString(), "4") << "the header shows the number";
+
+  form->SpeedButton6Click();
+  EXPECT_EQ(form->SearchColumnTitle->fullText(), "title 29");  // column number 2 is column 1
+  form->UpDown1->raiseButton()->click();
+  EXPECT_EQ(form->SearchColumnTitle->fullText(), "title 30");
+  form->LabeledEdit1->setText("Ade");  // row 1, group 1
+  EXPECT_EQ(form->SearchColumnTitle->fullText(), "title 16");
+  form->StringGrid1MouseDown(pointOf(1, 3));  // group 0
+  EXPECT_EQ(form->SearchColumnTitle->fullText(), "title 2");
+  EXPECT_EQ(form->Label4->text(), "3");
+}
+
+TEST_F(LookupTest, ThePaintedCornersOfBothGridsCarryTheirTextAsTheirAccessibleName) {
+  form->SpeedButton5Click();
+  EXPECT_EQ(form->StringGrid1->findChild<FixedCorner*>()->accessibleName(), "1");
+  EXPECT_EQ(form->StringGrid2->findChild<FixedCorner*>()->accessibleName(), "  Nr kol.");
 }
 
 TEST_F(LookupTest, APressOnTheStatusBarUsesItsOwnCoordinatesAsTheTables) {

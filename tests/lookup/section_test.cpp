@@ -50,6 +50,14 @@ TEST(ColumnTitle, AMissingLineIsAListIndexErrorForThatLine) {
   expectListIndexError([&] { columnTitle(shortTitles, "", -1); }, -1);
 }
 
+TEST(ColumnTitleOrEmpty, IsTheTitleOrEmptyWhereTheLineIsMissing) {
+  const DescriptionList shortTitles = numberedLines(41);
+  EXPECT_EQ(columnTitleOrEmpty(shortTitles, "B", 12), lineText(40));
+  EXPECT_EQ(columnTitleOrEmpty(shortTitles, "B", 13), "");
+  EXPECT_EQ(columnTitleOrEmpty(DescriptionList(), "A", 2), "");
+  EXPECT_EQ(columnTitleOrEmpty(shortTitles, "", -1), "");
+}
+
 TEST(TableDescription, TakesTheGroupsLine) {
   const DescriptionList descriptions = numberedLines(3);
   EXPECT_EQ(tableDescription(descriptions, "x"), lineText(0));

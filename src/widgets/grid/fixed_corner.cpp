@@ -15,9 +15,11 @@ constexpr int kMinimumWidth = 2;  // the grid line and one pixel of cell
 
 FixedCorner::FixedCorner(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
+// The text is painted, so a screen reader has it only as the accessible name.
 void FixedCorner::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  setAccessibleName(text);
   update();
 }
 

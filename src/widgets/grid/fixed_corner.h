@@ -8,6 +8,7 @@ namespace kordela {
 
 // The fixed cell where the header row and the fixed column cross. It is
 // column 0 of the header row, so dragging its right border sizes column 0.
+// Its text is also its accessible name.
 class FixedCorner : public QWidget {
   Q_OBJECT
 

@@ -1,8 +1,10 @@
 #include "widgets/grid/string_grid.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -86,6 +88,26 @@ StringGrid::StringGrid(DrugTableModel* model, QWidget* parent)
     if (!selectingInCode_) clearFixedHighlight();
   });
   setCurrentIndex(model_->index(0, 0));
+  headerRow_->viewport()->installEventFilter(this);
+  corner_->installEventFilter(this);
+}
+
+void StringGrid::setColumnTitles(std::function<QString(int column)> title) { columnTitle_ = std::move(title); }
+
+// Tool tips of the header row's cells: the header itself would ask the model,
+// which has none.
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+  const bool onHeaderRow = watched == headerRow_->viewport() || watched == corner_;
+  if (event->type() != QEvent::ToolTip || !onHeaderRow || !columnTitle_) return QTableView::eventFilter(watched, event);
+  auto* source = static_cast<QWidget*>(watched);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QPoint cell = cellAt(toGrid(source, help->pos()));
+  const QString title = cell.y() == 0 && cell.x() >= 0 ? columnTitle_(cell.x()) : QString();
+  if (title.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(help->globalPos(), title, source);
+  return true;
 }
 
 void StringGrid::applyLayout() {

@@ -2,6 +2,8 @@
 
 #include <QBasicTimer>
 #include <QTableView>
+#include <functional>
+#include <optional>
 
 #include "widgets/grid/drug_table_model.h"
 #include "widgets/grid/grid_options.h"
@@ -47,6 +49,10 @@ class StringGrid : public QTableView {
   void setTopRow(int row);
   int topRow() const;
 
+  // What a column's cell in the header row (the corner for column 0) shows as
+  // its tool tip: `title(column)`, asked at that moment; nothing when it is empty.
+  void setColumnTitles(std::function<QString(int column)> title);
+
  signals:
   // After the grid's own handling of a press (any button, double clicks
   // included) or a release anywhere on the grid, in grid coordinates. A left
@@ -67,6 +73,7 @@ class StringGrid : public QTableView {
   void updateGeometries() override;
   void scrollContentsBy(int dx, int dy) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void applyLayout();
@@ -90,6 +97,7 @@ class StringGrid : public QTableView {
   QBasicTimer dragScroll_;  // runs while the left button drags the current row
   QPoint dragPosition_;     // the pointer in the viewport during that drag
   bool selectingInCode_ = false;
+  std::function<QString(int column)> columnTitle_;
 };
 
 }  // namespace kordela

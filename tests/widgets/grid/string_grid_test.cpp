@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <array>
 #include <ostream>
 #include <set>
@@ -19,6 +21,7 @@
 
 #include "platform/cp1250.h"
 #include "store/drug_table.h"
+#include "widgets/grid/fixed_corner.h"
 
 using namespace kordela;
 
@@ -472,6 +475,27 @@ TEST_F(StringGridTest, APressIsPassedOnAfterTheGridHasMovedTheCurrentRow) {
   release(inCell(1, 7));
   EXPECT_EQ(rowAtPress, 7);
   EXPECT_EQ(presses.count(), 2) << "the double click is a press too";
+}
+
+// The header row's cells, the corner among them, ask for their tool tip
+// when it is wanted; the corner's painted text is its accessible name.
+TEST_F(StringGridTest, HeaderCellsShowTheTitleOfTheirColumnAsToolTip) {
+  QString title = QStringLiteral("title %1");
+  grid->setColumnTitles([&](int column) { return title.contains('%') ? title.arg(column) : title; });
+  const auto toolTipAt = [&](QPoint gridPoint) {
+    const QPoint inGrid = gridPoint + grid->contentsRect().topLeft();
+    QWidget* target = grid->childAt(inGrid);
+    const QPoint local = target->mapFrom(grid, inGrid);
+    QHelpEvent help(QEvent::ToolTip, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &help);
+    return QToolTip::text();
+  };
+  EXPECT_EQ(toolTipAt(inCell(3, 0)), "title 3");
+  EXPECT_EQ(toolTipAt(inCell(0, 0)), "title 0");
+  title.clear();  // a title the list lacks shows nothing: the tip goes
+  toolTipAt(inCell(2, 0));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  EXPECT_EQ(grid->findChild<FixedCorner*>()->accessibleName(), "1");
 }
 
 }  // namespace
