@@ -24,7 +24,7 @@ main_window
 click $(($(right_anchored 430) + 16)) 22
 click $(($(right_anchored 468) + 4 + 42)) $((3 + 2 + 14 + 8))
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Otwórz$' | head -n 1) ||
-  fail "no file dialog captioned Otwórz (Qt's Polish texts not loaded?)"
+  fail "no file dialog captioned Otwórz; the program shows: $(shown_window_names)"
 
 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
 xdotool type --delay 30 "lista-przykladowa.txt"

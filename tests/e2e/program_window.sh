@@ -24,6 +24,11 @@ wait_until() {
 }
 # The program's shown windows, one id a line.
 shown_windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | sort -u || true; }
+# The names of the program's shown windows, quoted, for failure messages.
+shown_window_names() {
+  local id
+  for id in $(shown_windows); do printf '"%s" ' "$(xdotool getwindowname "$id" 2>/dev/null)"; done
+}
 only_main_window() { [[ $(shown_windows) == "$window" ]]; }
 program_ended() { ! kill -0 "$program" 2>/dev/null; }
 

@@ -57,7 +57,8 @@ main_window
 # "serwis", "1-sze wczytanie", the list's name typed in the dialog and Enter.
 service
 click $(($(right_anchored 468) + 4 + 42)) $((3 + 2 + 14 + 8))
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Otwórz$' | head -n 1) || fail "no file dialog"
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Otwórz$' | head -n 1) ||
+  fail "no file dialog captioned Otwórz; the program shows: $(shown_window_names)"
 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
 xdotool type --delay 30 "lista-4500.txt"
 wait_until test "$(shown_windows | wc -l)" -ge 3 || fail "the name completer did not show"

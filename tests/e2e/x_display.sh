@@ -17,6 +17,15 @@ fail() {
   exit 1
 }
 
+# xdotool turns window names into the caller's character set before matching
+# them, and the text it types from it: outside a UTF-8 locale (none set, C,
+# or one named but not generated) "Otwórz" never matches and "Żół" is never
+# typed. So everything here runs in C.UTF-8, which Debian's libc-bin holds.
+unset LANGUAGE
+export LC_ALL=C.UTF-8
+[[ $(locale charmap 2>/dev/null) == UTF-8 ]] ||
+  fail "no C.UTF-8 locale on this machine: window names beyond ASCII cannot be matched"
+
 # Xvfb picks a free display number and writes it down.
 start_x_display() {
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
