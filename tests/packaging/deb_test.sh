@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CPack builds the Debian package: it depends on the Qt 6 and libjpeg runtime
-# packages, lists the expected files, and unpacked into a scratch root its
-# menu entry's command and icon are where the entry says.
+# packages and on Qt's translations (the file dialog in Polish), lists the
+# expected files, and unpacked into a scratch root its menu entry's command
+# and icon are where the entry says.
 # Usage: deb_test.sh BUILD_DIR
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
@@ -15,7 +16,7 @@ echo "package: $(basename "$package")"
 
 depends=$(dpkg-deb --field "$package" Depends)
 echo "Depends: $depends"
-for runtime in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo; do
+for runtime in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo qt6-translations-l10n; do
   [[ ", $depends," == *", $runtime "* || ", $depends," == *", $runtime,"* ]] || fail "Depends lacks $runtime"
 done
 for field in Maintainer Description Section; do
