@@ -193,13 +193,13 @@ void TTavrinForm::LabeledEdit1FindPrevious() { showNextMatch(ScanDirection::Up);
 void TTavrinForm::importChosenList(const std::string& path) {
   ListImport list(path);
   ReadProgressDialog progress(this, messages::kReadingList);
-  const auto recognised = list.recogniseEncoding(progress.reporter());
+  const auto recognised = list.recogniseEncoding(progress.startStep());
   if (!recognised) return;
   progress.close();
   const ListEncoding encoding = offerConversion(*recognised, prompter_);
   const FieldSeparator recognisedSeparator = list.recogniseSeparator(encoding);
   const FieldSeparator separator = offerCsvSplitting(recognisedSeparator, prompter_);
-  if (!list.read(progress.reporter(), encoding, separator)) return;
+  if (!list.read(progress.startStep(), encoding, separator)) return;
   progress.close();
   offerTableGrowth(table_, prompter_, MedicineSource::List, list.lineCount());
   list.commit(table_);

@@ -2,7 +2,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "form_fixture.h"
 #include "import/list_import.h"
@@ -15,17 +17,25 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// A clock that moves on by a fixed step every time it is read.
-class SteppingClock {
+// Puts `clock` in place of the steady clock while it lives.
+class ScopedClock {
  public:
-  explicit SteppingClock(milliseconds step)
-      : previous_(ReadProgressDialog::setClock([this] { return now_ += step_; })), step_(step) {}
-  ~SteppingClock() { ReadProgressDialog::setClock(previous_); }
+  explicit ScopedClock(ReadProgressDialog::Clock clock) : previous_(ReadProgressDialog::setClock(std::move(clock))) {}
+  ~ScopedClock() { ReadProgressDialog::setClock(previous_); }
 
  private:
   ReadProgressDialog::Clock previous_;
+};
+
+// A clock that moves on by a fixed step every time it is read.
+class SteppingClock {
+ public:
+  explicit SteppingClock(milliseconds step) : step_(step) {}
+
+ private:
   milliseconds step_;
   std::chrono::steady_clock::time_point now_;
+  ScopedClock scoped_{[this] { return now_ += step_; }};
 };
 
 // What the user saw of the progress dialog, and the press of its button.
@@ -175,6 +185,25 @@ TEST_F(ImportTest, ACsvListIsReadAsWholeLinesOnNo) {
   EXPECT_EQ(form->drugTable().cell(0, 1), "1;Amlodipinum;\"tabl.; 5 mg\"");
   EXPECT_EQ(form->drugTable().cell(1, 1), "");
   EXPECT_EQ(form->drugTable().cell(0, 2), "2;Żelaza siarczan;drażetki"_cp1250);
+}
+
+// The user's thinking over a question is no reading: a short list answered
+// slowly shows no progress.
+TEST_F(ImportTest, ASlowAnswerToTheEncodingQuestionShowsNoProgress) {
+  user.chosenFile = dir.write("utf8.txt", kUtf8List);
+  user.offerAnswers = {true};
+  // The clock stands still but for the answer, which takes two seconds.
+  ScopedClock clock([this] {
+    const bool answered =
+        std::ranges::any_of(user.log, [](const std::string& entry) { return entry.starts_with("offer:"); });
+    return std::chrono::steady_clock::time_point() + (answered ? std::chrono::seconds(2) : std::chrono::seconds(0));
+  });
+
+  const DialogWatch watch = importWatchingTheDialog(false);
+
+  EXPECT_EQ(watch.timesSeen, 0);
+  EXPECT_EQ(user.log[1], kUtf8Question);
+  EXPECT_EQ(form->drugTable().cell(1, 1), "kaps. miękkie"_cp1250);
 }
 
 // Telling the encoding counts toward the progress too: a stop while the list

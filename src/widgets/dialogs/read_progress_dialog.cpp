@@ -29,6 +29,11 @@ ReadProgressDialog::ReadProgressDialog(QWidget* parent, QString label)
       clock_(installedClock() ? installedClock() : Clock(std::chrono::steady_clock::now)),
       start_(clock_()) {}
 
+std::function<bool(std::uint64_t, std::uint64_t)> ReadProgressDialog::startStep() {
+  start_ = clock_();
+  return [this](std::uint64_t done, std::uint64_t total) { return update(done, total); };
+}
+
 ReadProgressDialog::~ReadProgressDialog() { delete dialog_; }
 
 void ReadProgressDialog::close() {
