@@ -57,8 +57,7 @@ int importAsProgram(const std::string& path, kordela::DrugTable& table, bool con
   const auto recognised = list.recogniseEncoding(keepGoing);
   list.read(keepGoing, convert ? recognised.value() : kordela::ListEncoding::SingleByte);
   YesToAll yes;
-  kordela::offerTableGrowth(table, yes, kordela::MedicineSource::List, list.lineCount());
-  list.commit(table);
+  list.commit(table, kordela::askTableGrowth(table, yes, kordela::MedicineSource::List, list.lineCount()));
   replaced = list.replacedCharacters();
   return list.lineCount();
 }

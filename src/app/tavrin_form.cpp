@@ -201,8 +201,8 @@ void TTavrinForm::importChosenList(const std::string& path) {
   const FieldSeparator separator = offerCsvSplitting(recognisedSeparator, prompter_);
   if (!list.read(progress.startStep(), encoding, separator)) return;
   progress.close();
-  offerTableGrowth(table_, prompter_, MedicineSource::List, list.lineCount());
-  list.commit(table_);
+  const int rowCount = askTableGrowth(table_, prompter_, MedicineSource::List, list.lineCount());
+  list.commit(table_, rowCount);
   foldedColumns_.rebuild(table_);
   if (const auto message = replacedCharactersMessage(list.replacedCharacters())) prompter_.showMessage(*message);
 }

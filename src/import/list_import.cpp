@@ -115,7 +115,14 @@ void ListImport::stage(const PackedRow::Cells& fields) {
 
 void ListImport::discard() noexcept { std::vector<PackedRow>().swap(rows_); }
 
-void ListImport::commit(DrugTable& table) { table.takeRows(1, std::move(rows_)); }
+void ListImport::commit(DrugTable& table, int minRowCount) {
+  try {
+    table.takeRows(1, std::move(rows_), minRowCount);
+  } catch (...) {
+    discard();
+    throw;
+  }
+}
 
 int importList(const std::string& path, DrugTable& table) {
   ListImport list(path);

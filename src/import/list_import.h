@@ -26,9 +26,9 @@ using ReadProgress = std::function<bool(std::uint64_t bytesRead, std::uint64_t f
 //   list.recogniseEncoding(progress)           // reads it once to tell UTF-8 and UTF-16 apart
 //   list.recogniseSeparator(encoding)          // reads its first lines to tell CSV
 //   list.read(progress, encoding, separator);  // reads and splits it into new rows, kept apart
-//   list.commit(table);                        // moves them into rows 1 to n
-// A failure (InOutError, std::bad_alloc) or a stop before commit() leaves the
-// table exactly as it was, and the new rows are freed at once.
+//   list.commit(table, rowCount);              // moves them into rows 1 to n, growing the table
+// A failure (InOutError, std::bad_alloc) or a stop, the commit's own failure
+// included, leaves the table exactly as it was, and the new rows are freed at once.
 //
 // Line n of the list becomes row n, its fourteen fields columns 0 to 13 (all
 // fourteen written, the empty ones too); rows after the last line keep what
@@ -56,8 +56,10 @@ class ListImport {
   int lineCount() const noexcept { return lines_; }
   // The characters that the conversion could not carry over unchanged.
   std::int64_t replacedCharacters() const noexcept { return replaced_; }
-  // Rows 1 to lineCount() take the new lines; the import holds none afterwards.
-  void commit(DrugTable& table);
+  // Rows 1 to lineCount() take the new lines and the table's row count
+  // grows to at least `minRowCount`, in one step that happens whole or not
+  // at all; the import holds no lines afterwards, whichever it was.
+  void commit(DrugTable& table, int minRowCount = 0);
 
  private:
   void stage(const PackedRow::Cells& fields);

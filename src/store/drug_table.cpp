@@ -1,10 +1,20 @@
 #include "store/drug_table.h"
 
 #include <algorithm>
+#include <new>
+#include <optional>
 
 #include "platform/errors.h"
 
 namespace kordela {
+namespace {
+
+std::optional<int>& rowStorageLimit() {
+  static std::optional<int> limit;
+  return limit;
+}
+
+}  // namespace
 
 static_assert(PackedRow::kCells == DrugTable::kColumns, "one packed cell per table column");
 
@@ -31,7 +41,10 @@ void DrugTable::checkIndex(int column, int row) {
 }
 
 PackedRow& DrugTable::rowForWriting(int row) {
-  if (static_cast<std::size_t>(row) >= rows_.size()) rows_.resize(static_cast<std::size_t>(row) + 1);
+  if (static_cast<std::size_t>(row) >= rows_.size()) {
+    if (const auto& limit = rowStorageLimit(); limit && row >= *limit) throw std::bad_alloc();
+    rows_.resize(static_cast<std::size_t>(row) + 1);
+  }
   return rows_[static_cast<std::size_t>(row)];
 }
 
@@ -68,16 +81,22 @@ void DrugTable::setRow(int row, const std::array<std::string_view, kColumns>& ce
   if (observer_ && row < rowCount_) observer_->rowsChanged(row, row);
 }
 
-void DrugTable::takeRows(int firstRow, std::vector<PackedRow>&& rows) {
+void DrugTable::takeRows(int firstRow, std::vector<PackedRow>&& rows, int minRowCount) {
   checkIndex(0, firstRow);
-  if (rows.empty()) return;
-  ++revision_;
-  const int lastRow = firstRow + static_cast<int>(rows.size()) - 1;
-  rowForWriting(lastRow);
-  auto target = rows_.begin() + firstRow;
-  for (PackedRow& row : rows) *target++ = std::move(row);
-  std::vector<PackedRow>().swap(rows);
-  if (observer_ && firstRow < rowCount_) observer_->rowsChanged(firstRow, std::min(lastRow, rowCount_ - 1));
+  if (!rows.empty()) {
+    const int lastRow = firstRow + static_cast<int>(rows.size()) - 1;
+    rowForWriting(lastRow);  // the one step that can fail, taken while nothing has changed
+    ++revision_;
+    auto target = rows_.begin() + firstRow;
+    for (PackedRow& row : rows) *target++ = std::move(row);
+    std::vector<PackedRow>().swap(rows);
+    if (observer_ && firstRow < rowCount_) observer_->rowsChanged(firstRow, std::min(lastRow, rowCount_ - 1));
+  }
+  growRowCount(minRowCount);
 }
+
+ScopedRowStorageLimit::ScopedRowStorageLimit(int rows) { rowStorageLimit() = rows; }
+
+ScopedRowStorageLimit::~ScopedRowStorageLimit() { rowStorageLimit().reset(); }
 
 }  // namespace kordela

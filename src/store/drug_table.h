@@ -48,9 +48,11 @@ class DrugTable {
   void setCell(int column, int row, std::string_view text);
   // Writes columns 0 to 13 of one row at once, as fourteen setCell calls would.
   void setRow(int row, const std::array<std::string_view, kColumns>& cells);
-  // Moves rows built apart into rows firstRow, firstRow + 1, ... in one step,
-  // freeing each replaced row as it goes; later rows and the row count stay.
-  void takeRows(int firstRow, std::vector<PackedRow>&& rows);
+  // Moves rows built apart into rows firstRow, firstRow + 1, ..., freeing
+  // each replaced row as it goes, and grows the row count to at least
+  // `minRowCount` (growRowCount), all in one step: when the room for the rows
+  // cannot be had (std::bad_alloc) nothing changes. Later rows stay.
+  void takeRows(int firstRow, std::vector<PackedRow>&& rows, int minRowCount = 0);
 
   void setObserver(Observer* observer) noexcept { observer_ = observer; }
 
@@ -69,6 +71,16 @@ class DrugTable {
   std::map<std::pair<int, int>, std::string> beyondColumns_;  // (row, column) for columns >= 14
   Observer* observer_ = nullptr;
   std::uint64_t revision_ = 0;
+};
+
+// Tests only: while it lives, the table's row storage fails with
+// std::bad_alloc when it would have to hold more than `rows` rows.
+class ScopedRowStorageLimit {
+ public:
+  explicit ScopedRowStorageLimit(int rows);
+  ~ScopedRowStorageLimit();
+  ScopedRowStorageLimit(const ScopedRowStorageLimit&) = delete;
+  ScopedRowStorageLimit& operator=(const ScopedRowStorageLimit&) = delete;
 };
 
 }  // namespace kordela

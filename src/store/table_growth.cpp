@@ -13,12 +13,17 @@ std::string tableGrowthQuestion(MedicineSource source, int medicines, int medici
                           polishNounForm(medicines, messages::kPositions)});
 }
 
-bool offerTableGrowth(DrugTable& table, Prompter& prompter, MedicineSource source, int medicines) {
+int askTableGrowth(const DrugTable& table, Prompter& prompter, MedicineSource source, int medicines) {
   const int medicineRows = table.rowCount() - 1;
-  if (medicines <= medicineRows) return false;
-  if (!prompter.offer(tableGrowthQuestion(source, medicines, medicineRows))) return false;
-  table.growRowCount(medicines + 1);
-  return true;
+  if (medicines <= medicineRows) return table.rowCount();
+  if (!prompter.offer(tableGrowthQuestion(source, medicines, medicineRows))) return table.rowCount();
+  return medicines + 1;
+}
+
+bool offerTableGrowth(DrugTable& table, Prompter& prompter, MedicineSource source, int medicines) {
+  const int before = table.rowCount();
+  table.growRowCount(askTableGrowth(table, prompter, source, medicines));
+  return table.rowCount() != before;
 }
 
 }  // namespace kordela

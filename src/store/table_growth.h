@@ -17,10 +17,15 @@ enum class MedicineSource {
 // it now shows `medicineRows`, in Windows-1250.
 std::string tableGrowthQuestion(MedicineSource source, int medicines, int medicineRows);
 
-// When the source holds more medicines than the table's medicine rows, offers
-// to grow the table to hold them all. Yes: the row count becomes at least
-// medicines + 1 (the header row and one row per medicine). No, or medicines
-// that fit: the table stays as it is. Returns whether the table grew.
+// When the source holds more medicines than the table's medicine rows, asks
+// whether to grow the table to hold them all, and returns the row count the
+// table is to have: medicines + 1 (the header row and one row per medicine)
+// on Yes, its own row count on No or for medicines that fit. The table is
+// not changed, so that the growth can come in one step with the rows.
+int askTableGrowth(const DrugTable& table, Prompter& prompter, MedicineSource source, int medicines);
+
+// askTableGrowth, then the growth at once, for medicines already in the
+// table. Returns whether the table grew.
 bool offerTableGrowth(DrugTable& table, Prompter& prompter, MedicineSource source, int medicines);
 
 }  // namespace kordela

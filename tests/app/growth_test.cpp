@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <array>
 #include <filesystem>
 #include <map>
@@ -148,6 +149,24 @@ TEST_F(GrowthTest, AnImportLongerThanTheTableOffersToGrowIt) {
   EXPECT_EQ(form->drugTable().cell(0, 5), "D5");
   EXPECT_EQ(form->drugTable().cell(0, 6), "C6");
   EXPECT_EQ(form->drugTable().cell(0, 3100), "C3100");
+}
+
+// Memory runs out as the list's rows go into the table after Yes: the table
+// is as it was, neither grown nor emptied.
+TEST_F(GrowthTest, AnImportOutOfMemoryAfterYesLeavesTheTableUngrownAndWhole) {
+  const auto form = startWithRecords(3);
+  form->SpeedButton3Click();
+  chooseList(3100, "C");
+  user.offerAnswers = {true};
+  ScopedRowStorageLimit limit(3000);
+
+  form->Button2->click();
+
+  EXPECT_EQ(reports, (std::vector<std::string>{"Out of memory"}));
+  EXPECT_EQ(form->drugTable().rowCount(), 3000);
+  EXPECT_EQ(form->drugTable().cell(1, 3), "Lek 3");
+  QApplication::processEvents();
+  EXPECT_EQ(form->StringGrid1->model()->rowCount(), 2999);
 }
 
 }  // namespace

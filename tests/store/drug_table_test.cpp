@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,29 @@ TEST_F(DrugTableTest, TakenRowsReplaceTheirRowsAndKeepTheRest) {
   EXPECT_EQ(table.cell(0, 3005), "");
   EXPECT_EQ(table.rowCount(), 3000);
   EXPECT_EQ(observer.events, (std::vector<std::string>{"rows 1-2999"})) << "only rows in view are reported";
+}
+
+// Rows that cannot be held change neither the cells nor the row count; rows
+// that can are in place before the growth shows them.
+TEST_F(DrugTableTest, TakenRowsGrowTheTableInTheSameStepOrNotAtAll) {
+  table.setCell(0, 1, "old");
+  RecordingObserver observer;
+  table.setObserver(&observer);
+  {
+    ScopedRowStorageLimit limit(3000);
+    EXPECT_THROW(table.takeRows(1, std::vector<PackedRow>(3100), 3101), std::bad_alloc);
+  }
+  EXPECT_EQ(table.rowCount(), 3000);
+  EXPECT_EQ(table.cell(0, 1), "old");
+  EXPECT_TRUE(observer.events.empty());
+
+  std::vector<PackedRow> rows(3100);
+  rows[3099] = PackedRow(PackedRow::Cells{"row 3100"});
+  table.takeRows(1, std::move(rows), 3101);
+  EXPECT_EQ(table.rowCount(), 3101);
+  EXPECT_EQ(table.cell(0, 1), "");
+  EXPECT_EQ(table.cell(0, 3100), "row 3100");
+  EXPECT_EQ(observer.events, (std::vector<std::string>{"rows 1-2999", "rows 3000-3100"}));
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ TEST(TableGrowthTest, AskedOnlyForMoreMedicinesThanRowsAndOnlyYesGrows) {
     SCOPED_TRACE(c.medicines);
     DrugTable table;
     table.prepare();
+    test::FakePrompter asked;
+    asked.offerAnswers = c.answers;
+    EXPECT_EQ(askTableGrowth(table, asked, MedicineSource::List, c.medicines), c.rowCount);
+    EXPECT_EQ(table.rowCount(), 3000) << "asking changes nothing";
     test::FakePrompter user;
     user.offerAnswers = c.answers;
     EXPECT_EQ(offerTableGrowth(table, user, MedicineSource::List, c.medicines), c.rowCount > 3000);
