@@ -34,7 +34,7 @@ struct FileIdentity {
 enum class OpenMode {
   Read,                   // an existing file, for reading
   ReadWithoutWaiting,     // the same, without waiting for a writer where the name is a FIFO
-  ReadKeepingWritersOut,  // for reading while others may not write; refused while another writes
+  ReadKeepingWritersOut,  // ReadWithoutWaiting while others may not write; refused while another writes
   ReadWrite,              // an existing file
   CreateEmpty,            // for reading and writing, created or emptied
   Folder,                 // a folder itself

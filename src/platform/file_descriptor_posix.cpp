@@ -17,9 +17,9 @@ namespace {
 int flagsOf(OpenMode mode) {
   switch (mode) {
     case OpenMode::Read:
-    case OpenMode::ReadKeepingWritersOut:
       return O_RDONLY;
     case OpenMode::ReadWithoutWaiting:
+    case OpenMode::ReadKeepingWritersOut:
       return O_RDONLY | O_NONBLOCK;
     case OpenMode::ReadWrite:
       return O_RDWR;

@@ -1,12 +1,15 @@
 #include "platform/input_file.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "platform/errors.h"
 
 namespace kordela {
 
-InputFile::InputFile(const std::string& path) : file_(openRegularFile(path)), size_(file_.size()) {}
+InputFile::InputFile(const std::string& path)
+    : file_(openRegularFile(path, OpenMode::ReadWithoutWaiting)), size_(file_.size()) {}
 
 std::size_t InputFile::readSome(std::span<char> buffer) {
   if (!file_.isOpen()) throw InOutError(io::kFileNotOpen);
@@ -30,18 +33,20 @@ void InputFile::close() noexcept { file_.close(); }
 std::string readWholeFile(const std::string& name) {
   FileDescriptor file;
   try {
-    file = FileDescriptor::open(name, OpenMode::ReadKeepingWritersOut);
+    file = InputFile::openRegularFile(name, OpenMode::ReadKeepingWritersOut);
   } catch (const InOutError&) {
     throw FileOpenError(name);
   }
   std::string text;
   char block[64 * 1024];
-  for (;;) {
-    const Transfer got = file.readFully(block);
+  while (text.size() < kWholeFileLimit) {
+    const auto wanted = std::span(block).first(std::min(sizeof block, kWholeFileLimit - text.size()));
+    const Transfer got = file.readFully(wanted);
     text.append(block, got.bytes);
     if (got.error != 0) throwFileError(got.error, name);
-    if (got.bytes < sizeof block) return text;
+    if (got.bytes < wanted.size()) break;
   }
+  return text;
 }
 
 }  // namespace kordela

@@ -27,16 +27,24 @@ class InputFile {
   void close() noexcept;
 
  private:
-  static FileDescriptor openRegularFile(const std::string& path);
+  friend std::string readWholeFile(const std::string& name);
+  // Opens `path` in `mode`, ReadWithoutWaiting or ReadKeepingWritersOut,
+  // where it names a regular file; anything else is "File access denied".
+  static FileDescriptor openRegularFile(const std::string& path, OpenMode mode);
 
   FileDescriptor file_;
   std::uint64_t size_ = 0;
   int pendingError_ = 0;
 };
 
+// As much of a text file as readWholeFile reads: far more than any
+// description file holds, and little enough to be kept in memory at once.
+inline constexpr std::size_t kWholeFileLimit = 1 << 20;
+
 // The whole content of a file opened by name for reading, other writers
-// denied while it is read; "Cannot open file %s" (FileOpenError) when it
-// cannot be opened.
+// denied while it is read, as far as its first kWholeFileLimit bytes. Only a
+// regular file opens, without waiting (a FIFO, device or socket is never
+// read); "Cannot open file %s" (FileOpenError) when it cannot be opened.
 std::string readWholeFile(const std::string& name);
 
 }  // namespace kordela

@@ -16,10 +16,10 @@ bool isOtherThanRegularFile(const std::string& path) {
 
 // Opened without blocking, so that a FIFO without a writer is turned away
 // instead of holding the window until some other program writes to it.
-FileDescriptor InputFile::openRegularFile(const std::string& path) {
+FileDescriptor InputFile::openRegularFile(const std::string& path, OpenMode mode) {
   FileDescriptor file;
   try {
-    file = FileDescriptor::open(path, OpenMode::ReadWithoutWaiting);
+    file = FileDescriptor::open(path, mode);
   } catch (const InOutError&) {
     if (isOtherThanRegularFile(path)) throw InOutError(io::kAccessDenied);  // a socket gives ENXIO
     throw;

@@ -3,19 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <future>
 #include <new>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "open_failures.h"
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "store/drug_table.h"
 #include "support/failing_sys_calls.h"
+#include "support/open_failures.h"
 #include "support/temp_dir.h"
 
 namespace kordela {
@@ -230,19 +228,7 @@ TEST_P(ListImportOpenFailureTest, ReportsTheRuntimeTextAtOnceAndLeavesTheTable) 
   fillOldRows(table, 1);
   const std::string path = failure.prepare(folder);
 
-  auto opening = std::async(std::launch::async, [&]() -> std::string {
-    try {
-      importList(path, table);
-      return "no error";
-    } catch (const InOutError& error) {
-      return error.what();
-    }
-  });
-  if (opening.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
-    if (failure.release != nullptr) failure.release(path);  // so that the test ends
-    ADD_FAILURE() << "the open waited";
-  }
-  EXPECT_EQ(opening.get(), failure.text);
+  EXPECT_EQ(test::errorTextWithoutWaiting([&] { importList(path, table); }, failure, path), failure.text);
   EXPECT_EQ(table.cell(0, 1), oldCell(0, 1));
 }
 

@@ -7,6 +7,7 @@
 
 #include "support/error_text.h"
 #include "support/failing_sys_calls.h"
+#include "support/open_failures.h"
 #include "support/temp_dir.h"
 
 namespace kordela {
@@ -26,6 +27,26 @@ TEST_F(InputFileTest, ReadWholeFileNamesTheFileItCannotOpen) {
   EXPECT_EQ(readWholeFile(path("lines.txt")), std::string("a\0b", 3));
   EXPECT_EQ(errorText([] { readWholeFile("LekTytul-missing.Tbx"); }), "Cannot open file LekTytul-missing.Tbx");
   EXPECT_EQ(errorText([&] { readWholeFile(path("folder")); }), "Cannot open file " + path("folder"));
+}
+
+// The description files are read at start-up: what is not a regular file is
+// turned away at once, as a file that cannot be opened, and is never read.
+TEST_F(InputFileTest, ReadWholeFileTakesRegularFilesOnlyAndNeverWaits) {
+  for (const test::OpenFailure& failure : test::systemOpenFailures()) {
+    if (failure.name == std::string_view("Unreadable") && test::runningAsRoot()) continue;  // root reads any file
+    SCOPED_TRACE(failure.name);
+    const std::string name = failure.prepare(dir);
+    EXPECT_EQ(test::errorTextWithoutWaiting([&] { readWholeFile(name); }, failure, name), "Cannot open file " + name);
+  }
+}
+
+TEST_F(InputFileTest, ReadWholeFileReadsNoMoreThanItsLimit) {
+  std::string text(kWholeFileLimit, 'x');
+  text += "past the limit";
+  test::writeFile(dir / "long.txt", text);
+  const std::string read = readWholeFile(path("long.txt"));
+  EXPECT_EQ(read.size(), kWholeFileLimit);
+  EXPECT_TRUE(read == text.substr(0, kWholeFileLimit)) << "the file's first bytes";
 }
 
 TEST_F(InputFileTest, ReadsInBlocks) {

@@ -1,4 +1,4 @@
-#include "open_failures.h"
+#include "support/open_failures.h"
 
 namespace kordela::test {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,7 +9,8 @@
 
 namespace kordela::test {
 
-// A list that cannot be imported, and the text of the failure.
+// A file that cannot be opened for reading, and the text of the import's
+// failure.
 struct OpenFailure {
   const char* name;
   std::string (*prepare)(const TempDir& folder);
@@ -21,5 +23,12 @@ inline void PrintTo(const OpenFailure& failure, std::ostream* out) { *out << fai
 
 // The files of kinds that only this system has: FIFOs, sockets and devices.
 std::vector<OpenFailure> systemOpenFailures();
+
+// The text of the Error that `open` throws (as errorText gives it) on the
+// file that `failure` prepared at `path`, run on another thread. Where `open`
+// has not returned within a second, the test fails and the failure's release
+// lets the waiting open go.
+std::string errorTextWithoutWaiting(const std::function<void()>& open, const OpenFailure& failure,
+                                    const std::string& path);
 
 }  // namespace kordela::test

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "open_failures.h"
+#include "support/open_failures.h"
 
 namespace kordela::test {
 namespace {
