@@ -8,6 +8,7 @@
 #include "import/csv_recogniser.h"
 #include "import/encoded_list_reader.h"
 #include "import/list_reader.h"
+#include "platform/errors.h"
 #include "store/drug_table.h"
 
 namespace kordela {
@@ -77,7 +78,12 @@ bool ListImport::read(const ReadProgress& progress, ListEncoding encoding, Field
     std::uint64_t bytesRead = recognitionBytes_;
     while (!reader.ended()) {
       const std::size_t count = file_.readSome({block.get(), kBlockSize});
-      if (count == 0) break;
+      if (count == 0) {
+        // Ended before the size it had at opening: another program cut the
+        // list short while it was read, so what was read is not the list.
+        if (bytesRead - recognitionBytes_ < file_.size()) throw InOutError(io::kReadBeyondEnd);
+        break;
+      }
       reader.feed({block.get(), count});
       bytesRead += count;
       if (stopped(progress, bytesRead, total)) {

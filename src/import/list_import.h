@@ -49,7 +49,8 @@ class ListImport {
   // Reads the whole list, converted from `encoding` to Windows-1250 (the bytes
   // as they are for SingleByte), split at tabs or as CSV, and closes the
   // file. Returns false, with nothing kept, when `progress` asked to stop.
-  // After a recognition, the progress counts both readings.
+  // After a recognition, the progress counts both readings. A file that ends
+  // before the size it had at opening fails with "Read beyond end of file".
   bool read(const ReadProgress& progress = {}, ListEncoding encoding = ListEncoding::SingleByte,
             FieldSeparator separator = FieldSeparator::Tab);
   // The lines read, once read() has ended.

@@ -7,11 +7,13 @@
 #include <new>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp1250.h"
 #include "platform/errors.h"
 #include "store/drug_table.h"
+#include "support/error_text.h"
 #include "support/failing_sys_calls.h"
 #include "support/open_failures.h"
 #include "support/temp_dir.h"
@@ -166,6 +168,11 @@ const ImportFailure kImportFailures[] = {
        } catch (const InOutError& error) {
          EXPECT_STREQ(error.what(), test::kDeviceErrorText);
        }
+     }},
+    {"CutShortWhileRead",
+     [](const std::string& path, DrugTable& table) {
+       test::FailingSysCalls cutting({.bytesBeforeEnd = 5});  // "a\nb\nc" read, the rest gone
+       EXPECT_EQ(test::errorText([&] { importList(path, table); }), "Read beyond end of file");
      }},
     {"OutOfMemoryAfterTwoLines",
      [](const std::string& path, DrugTable& table) {

@@ -35,6 +35,7 @@ bool FaultState::failsNow(Call kind, const std::string& path) {
 
 std::optional<std::size_t> FaultState::bytesToRead(std::size_t count) const {
   if (plan_.bytesPerRead) count = std::min(count, *plan_.bytesPerRead);
+  if (plan_.bytesBeforeEnd) count = std::min(count, *plan_.bytesBeforeEnd - std::min(read_, *plan_.bytesBeforeEnd));
   return allowed(plan_.bytesBeforeReadError, read_, count);
 }
 

@@ -32,6 +32,9 @@ struct FaultPlan {
   std::optional<NthCall> failingTruncate;
   // Reads move at most this many bytes each, as from a pipe or a network.
   std::optional<std::size_t> bytesPerRead;
+  // Reads find the file's end after this many bytes in all, as when another
+  // program cuts the file short while it is read.
+  std::optional<std::size_t> bytesBeforeEnd;
   bool deniedRights = false;  // no file's rights can be changed
   bool deniedFolder = false;  // no folder lets this user create or rename files
   bool noLocks = false;       // the file system has no locks between programs
