@@ -9,6 +9,7 @@
 #include "import/encoded_list_reader.h"
 #include "import/list_reader.h"
 #include "platform/errors.h"
+#include "platform/free_memory.h"
 #include "store/drug_table.h"
 
 namespace kordela {
@@ -119,7 +120,10 @@ void ListImport::stage(const PackedRow::Cells& fields) {
   rows_.emplace_back(fields);
 }
 
-void ListImport::discard() noexcept { std::vector<PackedRow>().swap(rows_); }
+void ListImport::discard() noexcept {
+  std::vector<PackedRow>().swap(rows_);
+  returnFreedMemory();
+}
 
 void ListImport::commit(DrugTable& table, int minRowCount) {
   try {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <ostream>
 #include <string>
@@ -209,6 +210,33 @@ TEST_P(ListImportFailureTest, LeavesTheTableByteEqualAndClosesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, ListImportFailureTest, testing::ValuesIn(kImportFailures),
                          [](const testing::TestParamInfo<ImportFailure>& info) { return info.param.name; });
+
+// After "Out of memory" the rows staged so far go back to the system, also
+// where the window took memory meanwhile (here: a block after every block of
+// the list), which keeps the heap from shrinking by itself.
+TEST_F(ListImportTest, TheStagedRowsMemoryGoesBackToTheSystemAfterRunningOut) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator holds freed memory itself";
+#elif defined(_WIN32)
+  GTEST_SKIP() << "Wine, where the Windows build's tests run, keeps freed heap pages whatever the program asks";
+#endif
+  std::string list;
+  for (int n = 1; n <= 400'000; ++n) list += "Lek " + std::to_string(n) + "\tParacetamolum\t500 mg\t20 tabl.\n";
+  const std::string path = folder.write("long.txt", list);
+  constexpr std::size_t kStaged = 24 << 20;
+  std::vector<std::unique_ptr<char[]>> windowsMemory;
+  const std::size_t before = test::residentBytes();
+  {
+    ScopedStagingLimit limit(kStaged);
+    ListImport import(path);
+    EXPECT_THROW(import.read([&](std::uint64_t, std::uint64_t) {
+      windowsMemory.push_back(std::make_unique<char[]>(64));
+      return true;
+    }),
+                 std::bad_alloc);
+  }
+  EXPECT_LT(test::residentBytes(), before + kStaged / 8) << "resident before: " << before;
+}
 
 using test::OpenFailure;
 

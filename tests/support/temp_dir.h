@@ -45,5 +45,7 @@ std::string readFile(const std::filesystem::path& path);
 bool runningAsRoot();
 // How many files (and other handles) this process holds open now.
 std::size_t openFileCount();
+// The bytes of this program's memory held in RAM now.
+std::size_t residentBytes();
 
 }  // namespace kordela::test
