@@ -48,6 +48,13 @@ SaveRoute routeFor(const std::string& recordFile) {
   return replacingKeepsWhatOthersSee(recordFile) ? SaveRoute::Replace : SaveRoute::InPlace;
 }
 
+// "Temp.Tbx" is the save's own scratch file: where something other than a
+// regular file has its name (a FIFO, a device), the save fails as the import
+// does for such a file, before either file is touched.
+void requireRegularTempFile() {
+  if (whatNameLeadsTo(RecordStore::kTempFileName) == NameLeadsTo::OtherFile) throw InOutError(io::kAccessDenied);
+}
+
 // Opens "Tavrin.Tbx" for the save and chooses the route, or throws the file
 // error while both files are still untouched.
 SaveTarget inspectRecordFile() {
@@ -200,6 +207,7 @@ bool RecordStore::save(const DrugTable& table, SaveObserver& observer) {
 // Empties "Temp.Tbx", opens "Tavrin.Tbx" (creating it when it is missing) and
 // settles the route.
 RecordStore::SaveStart RecordStore::openFilesForSave(SaveObserver& observer) {
+  requireRegularTempFile();
   SaveTarget target = inspectRecordFile();
   const bool tempFileIsNew = !fileExists(kTempFileName);
   createTempFile(tempFile_, observer);

@@ -9,6 +9,7 @@
 
 #include "record_fixtures.h"
 #include "record_store_fixture.h"
+#include "support/error_text.h"
 #include "support/failing_sys_calls.h"
 
 namespace kordela {
@@ -99,6 +100,19 @@ TEST_P(SaveRouteTest, TheNewTableArrivesAndTheRightsStay) {
 
 INSTANTIATE_TEST_SUITE_P(Situations, SaveRouteTest, ::testing::ValuesIn(kSaveSituations),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A "Temp.Tbx" that is not a regular file is turned away as the import turns
+// such files away, before anything is written.
+TEST_F(RecordStoreTest, ATempFileThatIsNotARegularFileFailsTheSaveWithAccessDenied) {
+  ASSERT_EQ(::mkfifo("Temp.Tbx", 0600), 0);
+  writeFile("Tavrin.Tbx", recordOf("last saved"));
+  store->openAtStartup(user, user);
+  EXPECT_TRUE(user.log.empty());
+  EXPECT_EQ(test::errorText([&] { store->save(table, user); }), "File access denied");
+  EXPECT_EQ(readFile("Tavrin.Tbx"), recordOf("last saved"));
+  EXPECT_TRUE(fs::is_fifo("Temp.Tbx"));
+  EXPECT_TRUE(user.log.empty()) << "nothing said before the failure, not even that it writes";
+}
 
 }  // namespace
 }  // namespace kordela
