@@ -6,7 +6,12 @@
 #include <ostream>
 
 #include "app/help_window.h"
+#include "app/messages.h"
 #include "form_fixture.h"
+#include "import/csv_recogniser.h"
+#include "import/list_encoding.h"
+#include "store/table_growth.h"
+#include "widgets/text/display_text.h"
 
 namespace kordela::test {
 namespace {
@@ -36,6 +41,23 @@ TEST_F(HelpTest, WithoutItsFileTheGuideAppearsAndTheProgramGoesOn) {
   form->SpeedButton6->click();  // the window still answers
   EXPECT_TRUE(shown(form->Panel5));
   EXPECT_TRUE(reports.empty());
+}
+
+// The guide quotes the program's questions, so that a change of their texts
+// shows here until the guide follows.
+TEST_F(HelpTest, TheGuideQuotesEachQuestionAsTheProgramAsksIt) {
+  const auto form = startWithAllFiles();
+  form->SpeedButton1->click();
+  const auto windows = helpWindowsOf(*form);
+  ASSERT_EQ(windows.size(), 1u);
+  const QString guide = windows.front()->guide()->toPlainText().simplified();
+  for (const std::string& question :
+       {csvQuestion(FieldSeparator::Semicolon), conversionQuestion(ListEncoding::Utf8),
+        tableGrowthQuestion(MedicineSource::List, 4500, 2999),
+        tableGrowthQuestion(MedicineSource::RecordFile, 4500, 2999), std::string(messages::kConfirmSave)}) {
+    const QString quoted = QString::fromUtf8("„") + fromCp1250(question).trimmed() + QString::fromUtf8("”");
+    EXPECT_TRUE(guide.contains(quoted)) << quoted.toStdString();
+  }
 }
 
 struct ViewerCase {
