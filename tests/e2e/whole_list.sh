@@ -45,13 +45,8 @@ answer() {
 
 # The first start: two messages about the missing record files.
 start_program
-for message in "Temp.Tbx" "Tavrin.Tbx"; do
-  box=$(timeout 20 xdotool search --sync --onlyvisible --name "$app_title" | head -n 1) ||
-    fail "no message box for $message"
-  xdotool windowfocus --sync "$box" key --clearmodifiers Return
-  wait_until eval '! xdotool search --onlyvisible --name "$app_title" | grep -qx "$box"' ||
-    fail "the message for $message did not close"
-done
+answer "$app_title" Return "the message about Temp.Tbx"
+answer "$app_title" Return "the message about Tavrin.Tbx"
 main_window
 
 # "serwis", "1-sze wczytanie", the list's name typed in the dialog and Enter.
