@@ -37,3 +37,21 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # Places from the window's layout: a 3-pixel border, then the toolbar, drawn
 # for 775 pixels with its right-hand part kept at the right edge.
 right_anchored() { echo $((3 + (WIDTH - 6) - (775 - $1))); }
+
+# Answers the next box named NAME (one not answered before) with KEY, and
+# waits until it has gone; DESCRIPTION names the box in failures. A search
+# that fails (a window gone while xdotool looked at it) is tried again.
+# Usage: answer NAME KEY DESCRIPTION
+answered=()
+new_box() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF -f <(printf '%s\n' 0 "${answered[@]}") | head -n 1
+}
+answer() {
+  local box=""
+  for _ in $(seq 200); do box=$(new_box "$1") && [[ -n $box ]] && break; sleep 0.05; done
+  [[ -n $box ]] || fail "no box for $3"
+  answered+=("$box")
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key --clearmodifiers "$2"
+  wait_until eval '! shown_windows | grep -qx "$box"' || fail "the box for $3 did not close on $2"
+}

@@ -27,22 +27,6 @@ tool_button() { click $((3 + $1 + 16)) 22; }
 service() { click $(($(right_anchored 430) + 16)) 22; }
 finish() { click $((WIDTH - 3 - 16 - 17)) $((3 + 3 + 16)); }
 
-# Answers the next box named NAME (one not answered before) with KEY, and
-# waits until it has gone.
-answered=()
-new_box() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF -f <(printf '%s\n' 0 "${answered[@]}") | head -n 1
-}
-answer() {
-  local box=""
-  for _ in $(seq 200); do box=$(new_box "$1") && [[ -n $box ]] && break; sleep 0.05; done
-  [[ -n $box ]] || fail "no box for $3"
-  answered+=("$box")
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
-  xdotool key --clearmodifiers "$2"
-  wait_until eval '! shown_windows | grep -qx "$box"' || fail "the box for $3 did not close on $2"
-}
-
 # The first start: two messages about the missing record files.
 start_program
 answer "$app_title" Return "the message about Temp.Tbx"
