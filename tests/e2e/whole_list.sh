@@ -57,7 +57,8 @@ answer '^Confirm$' y "the save's confirmation"
 full_size() { [[ $(stat -c %s "$work/Tavrin.Tbx") -eq $((medicines * record_bytes)) ]]; }
 wait_until full_size || fail "Tavrin.Tbx does not hold $medicines records"
 cmp "$work/expected.bin" "$work/Tavrin.Tbx" || fail "Tavrin.Tbx differs from the records expected"
-cmp "$work/Tavrin.Tbx" "$work/Temp.Tbx" || fail "Temp.Tbx differs from Tavrin.Tbx"
+# Renamed into place, "Temp.Tbx" is written anew just after: wait for that too.
+wait_until cmp -s "$work/Tavrin.Tbx" "$work/Temp.Tbx" || fail "Temp.Tbx differs from Tavrin.Tbx"
 
 finish
 wait_until program_ended || fail "the program did not end on konczymy"
