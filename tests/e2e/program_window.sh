@@ -10,6 +10,9 @@ start_program() {
   (cd "$work" && HOME="$work" exec "$binary") >"$work/kordela.log" 2>&1 &
   program=$!
   pids+=("$program")
+  # The X server hands a later program the window ids of an earlier one, so
+  # the boxes answered are those of this run only.
+  answered=()
 }
 main_window() {
   window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_title" | head -n 1) ||
@@ -42,7 +45,6 @@ right_anchored() { echo $((3 + (WIDTH - 6) - (775 - $1))); }
 # waits until it has gone; DESCRIPTION names the box in failures. A search
 # that fails (a window gone while xdotool looked at it) is tried again.
 # Usage: answer NAME KEY DESCRIPTION
-answered=()
 new_box() {
   xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF -f <(printf '%s\n' 0 "${answered[@]}") | head -n 1
 }
