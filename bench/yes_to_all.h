@@ -14,6 +14,7 @@ struct YesToAll : kordela::Prompter, kordela::RecordStoreScreen, kordela::SaveOb
   bool confirm(std::string_view) override { return true; }
   bool offer(std::string_view) override { return true; }
   bool recommend(std::string_view) override { return true; }
+  Answer recommendOrCancel(std::string_view) override { return Answer::Yes; }
   std::optional<std::string> chooseFileToOpen() override { return chosenFile; }
   void hideLoadButton() override {}
   void folderBusy() override {}

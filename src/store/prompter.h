@@ -23,6 +23,11 @@ class Prompter {
   // The same box for an offer that is the sound choice: Yes is the default
   // button, so Enter takes it; Escape and No decline it.
   virtual bool recommend(std::string_view text) = 0;
+  // The answers of the box with a third button.
+  enum class Answer { Yes, No, Cancel };
+  // The same box with Yes, No and Cancel: Yes is the default button, and
+  // Escape (or closing the box) answers Cancel.
+  virtual Answer recommendOrCancel(std::string_view text) = 0;
   // The file-open dialog; the chosen file's full path, or nothing if cancelled.
   virtual std::optional<std::string> chooseFileToOpen() = 0;
 };

@@ -20,6 +20,8 @@ class FakePrompter : public Prompter, public RecordStoreScreen, public SaveObser
   // Answers to offers and recommendations, taken in turn; once they run out,
   // the default button: No for an offer, Yes for a recommendation.
   std::deque<bool> offerAnswers;
+  // Answers to the boxes with Yes, No and Cancel; once they run out, Yes.
+  std::deque<Answer> choiceAnswers;
   std::vector<std::string> log;
   // When set, runs at every message and question before it is logged, so that
   // a test can log what the window shows at that moment.
@@ -43,6 +45,14 @@ class FakePrompter : public Prompter, public RecordStoreScreen, public SaveObser
     prompted();
     log.push_back("recommend:" + std::string(text));
     return nextAnswer(true);
+  }
+  Answer recommendOrCancel(std::string_view text) override {
+    prompted();
+    log.push_back("yes/no/cancel:" + std::string(text));
+    if (choiceAnswers.empty()) return Answer::Yes;
+    const Answer answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
   }
   std::optional<std::string> chooseFileToOpen() override {
     log.push_back("choose file");

@@ -17,6 +17,7 @@ struct ButtonText {
 inline const ButtonText kOkButton{QMessageBox::Ok, QStringLiteral("OK")};
 inline const ButtonText kYesButton{QMessageBox::Yes, QStringLiteral("&Yes")};
 inline const ButtonText kNoButton{QMessageBox::No, QStringLiteral("&No")};
+inline const ButtonText kCancelButton{QMessageBox::Cancel, QStringLiteral("&Cancel")};
 
 // Puts the buttons on the box, each with its own text, in the given order.
 void setButtons(QMessageBox& box, std::initializer_list<ButtonText> buttons);

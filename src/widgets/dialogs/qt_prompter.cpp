@@ -46,6 +46,21 @@ bool QtPrompter::offer(std::string_view text) { return askYesOrNo(text, QMessage
 
 bool QtPrompter::recommend(std::string_view text) { return askYesOrNo(text, QMessageBox::Yes); }
 
+Prompter::Answer QtPrompter::recommendOrCancel(std::string_view text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), fromCp1250(text), QMessageBox::NoButton, owner_);
+  setButtons(box, {kYesButton, kNoButton, kCancelButton});
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
 // The confirmation box: "Confirm", a question icon, Yes and No; Escape answers No.
 bool QtPrompter::askYesOrNo(std::string_view text, QMessageBox::StandardButton defaultAnswer) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), fromCp1250(text), QMessageBox::NoButton, owner_);

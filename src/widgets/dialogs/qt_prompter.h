@@ -26,6 +26,7 @@ class QtPrompter : public Prompter {
   bool confirm(std::string_view text) override;
   bool offer(std::string_view text) override;
   bool recommend(std::string_view text) override;
+  Answer recommendOrCancel(std::string_view text) override;
   std::optional<std::string> chooseFileToOpen() override;
 
   // The file dialog, "OpenDialog1"; null until it is first asked for. Made

@@ -133,6 +133,28 @@ TEST_F(QtPrompterTest, RecommendationSaysYesByDefaultAndNoOnEscape) {
   EXPECT_FALSE(answeredBy([](QMessageBox* box) { box->button(QMessageBox::No)->click(); }));
 }
 
+// Enter takes Yes; Escape and the box's own closing answer Cancel.
+TEST_F(QtPrompterTest, ThreeButtonBoxSaysYesByDefaultAndCancelOnEscape) {
+  using Answer = Prompter::Answer;
+  const auto answeredBy = [this](std::function<void(QMessageBox*)> act) {
+    whenShown<QMessageBox>(act);
+    return prompter.recommendOrCancel("Zapisać?"_cp1250);
+  };
+  EXPECT_EQ(answeredBy([this](QMessageBox* box) {
+              EXPECT_EQ(box->windowTitle(), QStringLiteral("Confirm"));
+              EXPECT_EQ(box->text(), QStringLiteral(u"Zapisać?"));
+              EXPECT_EQ(box->icon(), QMessageBox::Question);
+              EXPECT_EQ(buttonTexts(*box), (QStringList{"&Cancel", "&No", "&Yes"}));
+              EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+              EXPECT_EQ(box->parentWidget(), &window);
+              QTest::keyClick(box, Qt::Key_Return);
+            }),
+            Answer::Yes);
+  EXPECT_EQ(answeredBy([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }), Answer::Cancel);
+  EXPECT_EQ(answeredBy([](QMessageBox* box) { box->close(); }), Answer::Cancel);
+  EXPECT_EQ(answeredBy([](QMessageBox* box) { box->button(QMessageBox::No)->click(); }), Answer::No);
+}
+
 TEST_F(QtPrompterTest, FileDialogIsMadeOnFirstUseSpeaksPolishAndOffersTheFileAgain) {
   ASSERT_TRUE(translated);
   EXPECT_EQ(prompter.openDialog(), nullptr);
