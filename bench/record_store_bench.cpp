@@ -9,16 +9,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_lists.h"
+#include "platform/record_file.h"
 #include "platform/sys_calls.h"
 #include "store/drug_record.h"
 #include "store/drug_table.h"
 #include "store/packed_row.h"
 #include "store/record_store.h"
-#include "store/table_growth.h"
+#include "store/records_read.h"
 #include "yes_to_all.h"
 
 namespace {
@@ -99,9 +102,9 @@ void BM_LoadRecordFileIntoTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadRecordFileIntoTable)->Unit(benchmark::kMicrosecond);
 
-// What the program does: one load into a table that holds only its header
-// row, then the table grown to the records read, as a user answers Yes.
-void BM_LoadRecordFileIntoFreshTable(benchmark::State& state) {
+// Loads the record file into a table that holds only its header row, once
+// per iteration, as a start of the program does.
+void loadIntoFreshTables(benchmark::State& state) {
   auto& f = fixture();
   YesToAll yes;
   for (auto _ : state) {
@@ -109,14 +112,62 @@ void BM_LoadRecordFileIntoFreshTable(benchmark::State& state) {
     table.prepare();
     RecordStore store;
     store.openAtStartup(yes, yes);
-    const auto records = store.load(table, yes);
-    if (records != kMedicines || !offerTableGrowth(table, yes, MedicineSource::RecordFile, *records))
-      state.SkipWithError("the load did not read every record");
+    if (store.load(table, yes) != kMedicines || table.rowCount() != kMedicines + 1)
+      state.SkipWithError("the load did not read and show every record");
     benchmark::DoNotOptimize(table);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
+
+// What the program does: the files are those of a completed save, so the
+// table grows to the records read without a question once "Temp.Tbx" has
+// been read and found the same.
+void BM_LoadRecordFileIntoFreshTable(benchmark::State& state) { loadIntoFreshTables(state); }
 BENCHMARK(BM_LoadRecordFileIntoFreshTable)->Unit(benchmark::kMicrosecond);
+
+// The same load where "Temp.Tbx" is a record shorter: the comparison ends at
+// its size, before anything of it is read, and the growth is asked (Yes).
+void BM_LoadRecordFileIntoFreshTableWithoutTheComparison(benchmark::State& state) {
+  auto& f = fixture();
+  std::filesystem::resize_file(RecordStore::kTempFileName, f.bytes.size() - TDrugRecord::kSize);
+  loadIntoFreshTables(state);
+  std::filesystem::copy_file(RecordStore::kRecordFileName, RecordStore::kTempFileName,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+BENCHMARK(BM_LoadRecordFileIntoFreshTableWithoutTheComparison)->Unit(benchmark::kMicrosecond);
+
+// The floor for the comparison: one read() of each whole file.
+void BM_ReadBothFilesWithOneReadEach(benchmark::State& state) {
+  auto& f = fixture();
+  std::string temp(f.bytes.size(), '\0');
+  for (auto _ : state) {
+    for (const auto& [name, into] :
+         {std::pair{RecordStore::kRecordFileName, &f.bytes}, std::pair{RecordStore::kTempFileName, &temp}}) {
+      const int fd = ::open(name, O_RDONLY);
+      benchmark::DoNotOptimize(::read(fd, into->data(), into->size()));
+      ::close(fd);
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * f.bytes.size()));
+}
+BENCHMARK(BM_ReadBothFilesWithOneReadEach)->Unit(benchmark::kMicrosecond);
+
+// The load's comparison alone: the record file read in the load's blocks,
+// "Temp.Tbx" read and compared beside each block, no rows made.
+void BM_CompareRecordFileWithTempFile(benchmark::State& state) {
+  auto& f = fixture();
+  std::vector<TDrugRecord> buffer(256);
+  for (auto _ : state) {
+    RecordFile file(TDrugRecord::kSize);
+    file.reset(RecordStore::kRecordFileName);
+    SameRecordsCheck check(RecordStore::kTempFileName, f.bytes.size());
+    while (const std::size_t got = file.readSome(recordBytes(std::span(buffer))))
+      check.compare(recordBytes(std::span<const TDrugRecord>(buffer).first(got)));
+    if (!check.same()) state.SkipWithError("the files of a completed save differ");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * f.bytes.size()));
+}
+BENCHMARK(BM_CompareRecordFileWithTempFile)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteSameBytesWithOneWrite(benchmark::State& state) {
   auto& f = fixture();

@@ -3,10 +3,11 @@
 // as the window is painted, then to the process's exit; beside it a bare Qt
 // window of the same size as the framework's floor. Each repetition is a
 // fresh process (this program started again with --child); the child writes
-// its moments, on the same monotonic clock, into a pipe. A record file with
-// more records than the table's rows brings the offer to grow the table,
-// answered Yes, so that the table painted is the grown one. Each child's peak
-// resident size is counted too.
+// its moments, on the same monotonic clock, into a pipe. The folder holds the
+// files of a completed save ("Temp.Tbx" the same as "Tavrin.Tbx"), so that a
+// record file with more records than the table's rows loads grown without a
+// question, as a day's work starts. Each child's peak resident size is
+// counted too.
 //
 // Without DISPLAY the benchmark starts its own Xvfb.
 #include <benchmark/benchmark.h>
@@ -102,13 +103,13 @@ int runBareWindow(bool withText) {
   return application.exec();
 }
 
-// The program's own prompter, except that it answers Yes to the offer to grow
-// the table, as a user with today's list does, without showing a box: the
-// load then paints the grown table.
+// The program's own prompter, except that it takes a recommendation (the
+// growth question, which the files of a completed save do not ask) as Enter
+// does, without showing a box, and says so among the moments.
 class GrowingPrompter : public QtPrompter {
  public:
-  bool offer(std::string_view) override {
-    report("offered");
+  bool recommend(std::string_view) override {
+    report("asked");
     return true;
   }
 };
@@ -176,8 +177,9 @@ fs::path prepareFolder(int records) {
   fs::create_directories(folder);
   for (const char* name : {"LekTytul.Tbx", "LekOpisTab.tbx"})
     fs::copy_file(fs::path(KORDELA_SAMPLE_DATA_DIR) / name, folder / name, fs::copy_options::overwrite_existing);
-  std::ofstream(folder / RecordStore::kTempFileName, std::ios::binary);
   writeRecordFile(folder / RecordStore::kRecordFileName, records);
+  fs::copy_file(folder / RecordStore::kRecordFileName, folder / RecordStore::kTempFileName,
+                fs::copy_options::overwrite_existing);
   return folder;
 }
 
@@ -222,6 +224,10 @@ void runChild(benchmark::State& state, std::vector<const char*> arguments, std::
     state.SkipWithError("the child failed");
     return;
   }
+  if (valueSaid(said, "asked")) {
+    state.SkipWithError("the load of a completed save asked a question");
+    return;
+  }
   for (const std::string& moment : moments) {
     const auto at = valueSaid(said, moment);
     if (!at) {
@@ -257,8 +263,7 @@ BENCHMARK(BM_BareWindowWithTextForkToPaintedToExit)
 void BM_ProgramForkToPaintedToTableToExit(benchmark::State& state) {
   const int records = static_cast<int>(state.range(0));
   const fs::path folder = prepareFolder(records);
-  std::vector<std::string> moments{"application", "form", "painted", "table"};
-  if (records > DrugTable::kRows - 1) moments.push_back("offered");  // asked to grow the table, and answered Yes
+  const std::vector<std::string> moments{"application", "form", "painted", "table"};
   for (auto _ : state) runChild(state, {"--program", folder.c_str()}, moments);
   fs::remove_all(folder);
 }

@@ -11,6 +11,9 @@ namespace kordela::messages {
 
 // The question before a save, in Windows-1250 as the prompter takes it.
 inline constexpr std::string_view kConfirmSave = "UWAGA! jeżeli mam zapisac tabele do pliku, kliknij Ok"_cp1250;
+// The question at the end while an import is not saved.
+inline constexpr std::string_view kSaveBeforeEnd =
+    " Tabela nie jest zapisana w pliku Tavrin.Tbx. Zapisać ją przed zakończeniem?"_cp1250;
 
 // The busy label while the import or the save runs, and otherwise.
 inline constexpr const char* kBusy = "czekaj";

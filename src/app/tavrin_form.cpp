@@ -16,6 +16,7 @@
 #include "platform/date_time.h"
 #include "store/messages.h"
 #include "store/prompter.h"
+#include "store/save_losses.h"
 #include "store/table_growth.h"
 #include "widgets/controls/cut_label.h"
 #include "widgets/controls/flat_tool_button.h"
@@ -84,16 +85,15 @@ void TTavrinForm::FormCreate() {
 void TTavrinForm::SpeedButton3Click() {
   const auto records = store_.load(table_, prompter_);
   if (!records) return;  // another program was saving: nothing was read
-  offerTableGrowth(table_, prompter_, MedicineSource::RecordFile, *records);
   foldedColumns_.rebuild(table_);
+  unsavedImport_.loaded(*records);
+  if (*records > 0) refreshDetailValues();
   showEditButtons();
 }
 
 void TTavrinForm::SButton_WczytajClick() {
   if (!prompter_.confirm(messages::kConfirmSave)) return;
-  if (!store_.save(table_, *this)) return;  // another program kept the folder locked
-  setBusy(false);
-  StringGrid1->setOptions(kSavedOptions);
+  saveTable();
 }
 
 void TTavrinForm::SpeedButton4Click() {
@@ -136,9 +136,13 @@ void TTavrinForm::SpeedButton6Click() {
 void TTavrinForm::SpeedButton1Click() { openHelp(this, StartDir); }
 
 void TTavrinForm::SpeedButton2Click() {
+  if (!agreeToEnd()) return;
+  endAgreed_ = true;
   TitleList.reset();
   close();
 }
+
+void TTavrinForm::FormCloseQuery(bool& CanClose) { CanClose = endAgreed_ || agreeToEnd(); }
 
 void TTavrinForm::Button2Click() {
   showEditButtons();
@@ -204,7 +208,35 @@ void TTavrinForm::importChosenList(const std::string& path) {
   const int rowCount = askTableGrowth(table_, prompter_, MedicineSource::List, list.lineCount());
   list.commit(table_, rowCount);
   foldedColumns_.rebuild(table_);
+  unsavedImport_.imported(list.lineCount());
+  if (list.lineCount() > 0) refreshDetailValues();
   if (const auto message = replacedCharactersMessage(list.replacedCharacters())) prompter_.showMessage(*message);
+}
+
+// The save once it is confirmed: the questions against losing stored
+// medicines, then the files. True when the table is in the record file.
+bool TTavrinForm::saveTable() {
+  if (!agreeToSaveLosses(table_, store_, prompter_)) return false;
+  if (!store_.save(table_, *this)) return false;  // another program kept the folder locked
+  setBusy(false);
+  StringGrid1->setOptions(kSavedOptions);
+  unsavedImport_.saved();
+  return true;
+}
+
+// Whether the program may end: an import that no save has stored is offered
+// for saving first, and the program ends only once that save completed.
+bool TTavrinForm::agreeToEnd() {
+  if (!unsavedImport_.pending()) return true;
+  switch (prompter_.recommendOrCancel(messages::kSaveBeforeEnd)) {
+    case Prompter::Answer::Yes:
+      return saveTable();
+    case Prompter::Answer::No:
+      return true;
+    case Prompter::Answer::Cancel:
+      break;
+  }
+  return false;
 }
 
 void TTavrinForm::showEditButtons() {
@@ -223,6 +255,12 @@ void TTavrinForm::showDetailValues(int row) {
   const auto values = detailValues(table_, row);
   for (int k = 1; k < static_cast<int>(values.size()); ++k) StringGrid2->setCellText(1, k, fromCp1250Capped(values[k]));
   StringGrid2->setCellText(1, 0, fromCp1250Capped(values[0]));
+  detailRow_ = row;
+}
+
+// After the table changed under it, the detail grid shows its row's new values.
+void TTavrinForm::refreshDetailValues() {
+  if (detailRow_) showDetailValues(*detailRow_);
 }
 
 // The scan's row, 0 for none: a hit is shown, and the edit's text is red
@@ -239,6 +277,7 @@ void TTavrinForm::showSearchHit(int row) {
   Label5->setText(QString::number(row));
   StringGrid1->selectRows(0, row, DrugTable::kColumns - 1, row);
   StringGrid1->setTopRow(row);
+  showDetailValues(row);
 }
 
 // The scan goes on from the row whose number Label5 shows (none while it is empty).

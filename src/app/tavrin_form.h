@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,9 @@
 #include "lookup/folded_columns.h"
 #include "store/drug_table.h"
 #include "store/record_store.h"
+#include "store/unsaved_import.h"
 
+class QCloseEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -51,14 +54,15 @@ class TTavrinForm : public QWidget, private RecordStoreScreen, private SaveObser
 
   // Handlers, named after their controls and events.
   void FormCreate();
-  void SpeedButton3Click();     // "wczytaj do tabeli": load the stored table
-  void SButton_WczytajClick();  // "zapisz do pliku": the save's steps
-  void SpeedButton4Click();     // "serwis": service panel
-  void SpeedButton5Click();     // "informacje o leku": detail panel
-  void SpeedButton6Click();     // "szukaj": search panel
-  void SpeedButton1Click();     // "pomoc": help
-  void SpeedButton2Click();     // "konczymy": exit
-  void Button2Click();          // "1-sze wczytanie": first import of the list
+  void SpeedButton3Click();             // "wczytaj do tabeli": load the stored table
+  void SButton_WczytajClick();          // "zapisz do pliku": the save's steps
+  void SpeedButton4Click();             // "serwis": service panel
+  void SpeedButton5Click();             // "informacje o leku": detail panel
+  void SpeedButton6Click();             // "szukaj": search panel
+  void SpeedButton1Click();             // "pomoc": help
+  void SpeedButton2Click();             // "konczymy": exit
+  void FormCloseQuery(bool& CanClose);  // the window is to close: may it?
+  void Button2Click();                  // "1-sze wczytanie": first import of the list
   void StringGrid1MouseDown(QPoint pos);
   void StringGrid1MouseUp(QPoint pos);
   void StringGrid2MouseUp(QPoint pos);
@@ -109,6 +113,9 @@ class TTavrinForm : public QWidget, private RecordStoreScreen, private SaveObser
   CutLabel* SearchColumnTitle = nullptr;  // of our own, beside the column number: that column's title
 
  private:
+  // The window's close box and close() ask FormCloseQuery first.
+  void closeEvent(QCloseEvent* event) override;
+
   // Layout, in tavrin_form_layout.cpp.
   void createControls();
   void createToolbar(QWidget* parent);
@@ -123,9 +130,12 @@ class TTavrinForm : public QWidget, private RecordStoreScreen, private SaveObser
   // What the handlers do to several controls at once.
   void showEditButtons();
   void importChosenList(const std::string& path);
+  bool saveTable();
+  bool agreeToEnd();
   void writeDetailLabelColumn();
   void showDetailValues(int row);
   void showSearchResult(int row);
+  void refreshDetailValues();
   void showSearchHit(int row);
   void showNextMatch(ScanDirection direction);
   void setBusy(bool busy);
@@ -150,6 +160,9 @@ class TTavrinForm : public QWidget, private RecordStoreScreen, private SaveObser
   std::unique_ptr<DescriptionList> TableDescList;
   std::string SectionLetter;
   std::string StartDir;
+  UnsavedImport unsavedImport_;
+  std::optional<int> detailRow_;  // the table row the detail grid shows
+  bool endAgreed_ = false;        // "konczymy" has had its answer: the close asks nothing more
 };
 
 }  // namespace kordela

@@ -1,5 +1,6 @@
 // The main window's controls, their places, sizes and looks, and the wiring
 // of their events to the handlers. The stored layout is drawn for 96 dpi.
+#include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -315,6 +316,14 @@ void TTavrinForm::createSearchPanel(QWidget* parent) {
 template <class Sender, class Signal, class... Args>
 void TTavrinForm::connectHandler(Sender* sender, Signal signal, void (TTavrinForm::*handler)(Args...)) {
   connect(sender, signal, this, [this, handler](Args... args) { runReporting([&] { (this->*handler)(args...); }); });
+}
+
+// The close box (and close()) asks FormCloseQuery, inside the default error
+// report as every handler; a failure keeps the window open.
+void TTavrinForm::closeEvent(QCloseEvent* event) {
+  bool canClose = false;
+  runReporting([&] { FormCloseQuery(canClose); });
+  if (!canClose) event->ignore();
 }
 
 void TTavrinForm::connectHandlers() {

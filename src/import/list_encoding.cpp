@@ -109,7 +109,7 @@ std::string conversionQuestion(ListEncoding encoding) {
 
 ListEncoding offerConversion(ListEncoding recognised, Prompter& prompter) {
   if (recognised == ListEncoding::SingleByte) return recognised;
-  return prompter.offer(conversionQuestion(recognised)) ? recognised : ListEncoding::SingleByte;
+  return prompter.recommend(conversionQuestion(recognised)) ? recognised : ListEncoding::SingleByte;
 }
 
 std::optional<std::string> replacedCharactersMessage(std::int64_t replaced) {

@@ -55,9 +55,10 @@ class EncodingRecogniser {
 // The question whether to convert a list in a Unicode encoding, in Windows-1250.
 std::string conversionQuestion(ListEncoding encoding);
 
-// Offers the conversion of a list recognised as UTF-8 or UTF-16. The encoding
-// to read the list in: the recognised one on Yes, SingleByte (the bytes as
-// they are) on No and for a single-byte list, which is never asked about.
+// Recommends the conversion of a list recognised as UTF-8 or UTF-16 (Enter
+// takes it). The encoding to read the list in: the recognised one on Yes,
+// SingleByte (the bytes as they are) on No or Escape and for a single-byte
+// list, which is never asked about.
 ListEncoding offerConversion(ListEncoding recognised, Prompter& prompter);
 
 // The message after a conversion that replaced characters; nothing when none was.

@@ -10,7 +10,7 @@ namespace kordela::messages {
 
 // %1 the list's encoding, "UTF-8" or "UTF-16".
 inline constexpr std::string_view kConvertList =
-    " Lista jest zapisana w kodowaniu %1. Zamienić ją na Windows-1250, w którym program przechowuje dane?"_cp1250;
+    " Lista jest zapisana w kodowaniu %1. Zamienić ją, żeby polskie litery wyświetlały się poprawnie i dało się je wyszukać?"_cp1250;
 // %1 kBySemicolons or kByCommas.
 inline constexpr std::string_view kSplitCsvList =
     " Lista wygląda na plik CSV (wartości rozdzielone %1). Podzielić ją na kolumny w tym miejscu?"_cp1250;

@@ -28,14 +28,18 @@ std::string_view TDrugRecord::field(int column) const {
   return {field + 1, length};
 }
 
+bool TDrugRecord::holdsAValue() const noexcept {
+  return std::any_of(kOffset.begin(), kOffset.end(), [this](std::size_t offset) { return bytes[offset] != 0; });
+}
+
 void encodeRow(const DrugTable& table, int row, TDrugRecord& out) {
   for (int column = 0; column < TDrugRecord::kFields; ++column) out.setField(column, table.cell(column, row));
 }
 
-void decodeRow(const TDrugRecord& record, DrugTable& table, int row) {
-  std::array<std::string_view, DrugTable::kColumns> cells;
+PackedRow decodedRow(const TDrugRecord& record) {
+  PackedRow::Cells cells;
   for (int column = 0; column < TDrugRecord::kFields; ++column) cells[column] = record.field(column);
-  table.setRow(row, cells);
+  return PackedRow(cells);
 }
 
 }  // namespace kordela

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "store/packed_row.h"
+
 namespace kordela {
 
 class DrugTable;
@@ -35,6 +37,8 @@ struct TDrugRecord {
   void setField(int column, std::string_view text);
   // The value of a field; a damaged length byte above the capacity reads as the capacity.
   std::string_view field(int column) const;
+  // Whether any field holds a value (a length byte above 0).
+  bool holdsAValue() const noexcept;
 };
 static_assert(TDrugRecord::kOffset[13] + 11 == TDrugRecord::kSize);
 
@@ -42,8 +46,8 @@ static_assert(sizeof(TDrugRecord) == TDrugRecord::kSize, "records lie in files a
 
 // Encodes table row `row` (columns 0 to 13) into `out`.
 void encodeRow(const DrugTable& table, int row, TDrugRecord& out);
-// Writes the fields of `record` into columns 0 to 13 of table row `row`.
-void decodeRow(const TDrugRecord& record, DrugTable& table, int row);
+// The table row that `record` holds: field k in column k - 1.
+PackedRow decodedRow(const TDrugRecord& record);
 
 // The bytes of consecutive records, as the record file reads and writes them.
 inline std::span<char> recordBytes(std::span<TDrugRecord> records) {

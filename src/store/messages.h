@@ -26,4 +26,12 @@ inline constexpr std::string_view kGrowLoadedTable =
     " Plik Tavrin.Tbx ma %1 %3, a tabela mieści %2. Powiększyć tabelę do %1 pozycji?"_cp1250;
 inline constexpr PolishNounForms kPositions{"pozycję"_cp1250, "pozycje", "pozycji"};
 
+// Before a save that would destroy stored medicines. %1 the records of
+// "Tavrin.Tbx" that hold a value.
+inline constexpr std::string_view kSaveEmptyTable =
+    " Tabela jest pusta. Zapisać pustą tabelę zamiast %1 pozycji z pliku Tavrin.Tbx?"_cp1250;
+// %1 the medicine rows the table shows, %2 the records the last load read.
+inline constexpr std::string_view kSaveFewerRows =
+    " Tabela pokazuje %1 z %2 pozycji pliku Tavrin.Tbx. Zapisać tylko %1?"_cp1250;
+
 }  // namespace kordela::messages

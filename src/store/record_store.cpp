@@ -13,6 +13,8 @@
 #include "store/drug_table.h"
 #include "store/messages.h"
 #include "store/prompter.h"
+#include "store/records_read.h"
+#include "store/table_growth.h"
 
 namespace kordela {
 namespace {
@@ -144,40 +146,60 @@ void RecordStore::rememberRecordFile() {
   knownRecordFile_ = recordFile_.identity();
 }
 
-std::string RecordStore::recordFilePath() const {
-  return recordFolder_.empty() ? std::string(kRecordFileName) : recordFolder_ + "/" + kRecordFileName;
+std::string RecordStore::folderFilePath(const char* name) const {
+  return recordFolder_.empty() ? std::string(name) : recordFolder_ + "/" + name;
 }
 
 void RecordStore::reopenRecordFileIfChanged() {
   if (!recordFile_.isOpen() || !knownRecordFile_) return;
-  const auto now = identityOf(recordFilePath());
+  const auto now = identityOf(folderFilePath(kRecordFileName));
   if (!now || *now == *knownRecordFile_) return;
   RecordFile current(TDrugRecord::kSize);
-  current.reset(recordFilePath());
+  current.reset(folderFilePath(kRecordFileName));
   recordFile_ = std::move(current);
 }
 
 std::optional<int> RecordStore::load(DrugTable& table, Prompter& prompter) {
-  const auto lock = RecordLock::acquire(recordFilePath(), RecordLock::Mode::Shared, lockPatience_);
-  if (!lock) {
-    prompter.showMessage(messages::kFolderBusy);
-    return std::nullopt;
+  RecordsRead read;
+  {
+    const auto lock = RecordLock::acquire(folderFilePath(kRecordFileName), RecordLock::Mode::Shared, lockPatience_);
+    if (!lock) {
+      prompter.showMessage(messages::kFolderBusy);
+      return std::nullopt;
+    }
+    reopenRecordFileIfChanged();
+    if (recordFile_.isOpen()) knownRecordFile_ = recordFile_.identity();
+    read = readRecords(recordFile_, table.rowCount() - 1, folderFilePath(kTempFileName));
   }
-  reopenRecordFileIfChanged();
-  if (recordFile_.isOpen()) knownRecordFile_ = recordFile_.identity();
+  const int records = static_cast<int>(read.rows.size());
+  if (read.failure) {
+    table.takeRows(1, std::move(read.rows));
+    std::rethrow_exception(read.failure);
+  }
+  // Only a Yes to the growth can have made a completed save of that many
+  // records, so the table grows to them without asking again.
+  const int rowCount =
+      read.sameAsTempFile ? records + 1 : askTableGrowth(table, prompter, MedicineSource::RecordFile, records);
+  table.takeRows(1, std::move(read.rows), rowCount);
+  if (records > 0) loadedRecords_ = records;
+  return records;
+}
 
-  std::vector<TDrugRecord> buffer(kRecordsPerRead);
-  int row = 1;
-  while (!recordFile_.eof()) {
-    const auto remaining = static_cast<std::size_t>(recordFile_.recordCount() - recordFile_.position());
-    const auto wanted = std::span(buffer).first(std::min(remaining, buffer.size()));
-    const std::size_t got = recordFile_.readSome(recordBytes(wanted));
-    for (std::size_t i = 0; i < got; ++i) decodeRow(buffer[i], table, row++);
-    // Fewer records than asked for: the next read reports the failure that
-    // cut this one short, or finds the file's end.
-    if (got == 0) throw InOutError(io::kReadBeyondEnd);
+int RecordStore::storedMedicines() {
+  int medicines = 0;
+  try {
+    const FileDescriptor stored = FileDescriptor::open(kRecordFileName, OpenMode::Read);
+    std::vector<TDrugRecord> buffer(kRecordsPerRead);
+    for (;;) {
+      const Transfer got = stored.readFully(recordBytes(std::span(buffer)));
+      for (const TDrugRecord& record : std::span(buffer).first(got.bytes / TDrugRecord::kSize))
+        medicines += record.holdsAValue() ? 1 : 0;
+      if (got.error != 0 || got.bytes < buffer.size() * TDrugRecord::kSize) break;
+    }
+  } catch (const Error&) {
+    // A file that cannot be read is not counted.
   }
-  return row - 1;
+  return medicines;
 }
 
 bool RecordStore::save(const DrugTable& table, SaveObserver& observer) {
@@ -201,6 +223,7 @@ bool RecordStore::save(const DrugTable& table, SaveObserver& observer) {
     saveByReplacing(bytes, start.recordFileRights, observer);
   else
     saveInPlace(bytes);
+  loadedRecords_ = 0;  // the record file holds the rows the table shows
   return true;
 }
 

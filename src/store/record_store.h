@@ -62,10 +62,21 @@ class RecordStore {
   // into table rows 1 onwards, and returns how many it read. When another
   // program has replaced or rewritten the record file since this one last
   // read or wrote it, the file is opened again and read from its start.
-  // Returns normally only when all were read; every whole record that
-  // arrived before a failure is in the table. Nothing, after a message, when
-  // another program kept the folder locked for a save: then nothing was read.
+  // The records are read apart from the table; where they are more than its
+  // medicine rows, the table grows to them, without a question when
+  // "Temp.Tbx" holds the same whole records (the files of a completed save
+  // of a grown table), else after the growth question. Returns normally only
+  // when all were read; every whole record that arrived before a failure is
+  // in the table. Nothing, after a message, when another program kept the
+  // folder locked for a save: then nothing was read.
   std::optional<int> load(DrugTable& table, Prompter& prompter);
+
+  // The records the last load that read any brought in; 0 when there was
+  // none since the start or the last completed save.
+  int loadedRecords() const noexcept { return loadedRecords_; }
+  // The records of "Tavrin.Tbx" in the current directory, which a save would
+  // overwrite, that hold a value; 0 when it cannot be read.
+  static int storedMedicines();
 
   // Writes table rows 1 to the last one to "Temp.Tbx" and from there to
   // "Tavrin.Tbx", reporting the moments the user sees to `observer`. Returns
@@ -85,7 +96,7 @@ class RecordStore {
   void openRecordFileAtStartup(Prompter& prompter, RecordStoreScreen& screen);
   void rememberRecordFile();
   void reopenRecordFileIfChanged();
-  std::string recordFilePath() const;
+  std::string folderFilePath(const char* name) const;
 
   RecordFile recordFile_;
   RecordFile tempFile_;
@@ -94,6 +105,7 @@ class RecordStore {
   // last read or wrote it.
   std::string recordFolder_;
   std::optional<FileIdentity> knownRecordFile_;
+  int loadedRecords_ = 0;
 };
 
 }  // namespace kordela

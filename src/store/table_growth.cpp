@@ -16,7 +16,7 @@ std::string tableGrowthQuestion(MedicineSource source, int medicines, int medici
 int askTableGrowth(const DrugTable& table, Prompter& prompter, MedicineSource source, int medicines) {
   const int medicineRows = table.rowCount() - 1;
   if (medicines <= medicineRows) return table.rowCount();
-  if (!prompter.offer(tableGrowthQuestion(source, medicines, medicineRows))) return table.rowCount();
+  if (!prompter.recommend(tableGrowthQuestion(source, medicines, medicineRows))) return table.rowCount();
   return medicines + 1;
 }
 

@@ -17,11 +17,12 @@ enum class MedicineSource {
 // it now shows `medicineRows`, in Windows-1250.
 std::string tableGrowthQuestion(MedicineSource source, int medicines, int medicineRows);
 
-// When the source holds more medicines than the table's medicine rows, asks
-// whether to grow the table to hold them all, and returns the row count the
-// table is to have: medicines + 1 (the header row and one row per medicine)
-// on Yes, its own row count on No or for medicines that fit. The table is
-// not changed, so that the growth can come in one step with the rows.
+// When the source holds more medicines than the table's medicine rows,
+// recommends growing the table to hold them all (Enter takes it), and returns
+// the row count the table is to have: medicines + 1 (the header row and one
+// row per medicine) on Yes, its own row count on No or Escape and for
+// medicines that fit. The table is not changed, so that the growth can come in
+// one step with the rows.
 int askTableGrowth(const DrugTable& table, Prompter& prompter, MedicineSource source, int medicines);
 
 // askTableGrowth, then the growth at once, for medicines already in the

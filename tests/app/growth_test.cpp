@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr int kMedicines = 4343;
 const std::string kLoadQuestion =
-    "offer: Plik Tavrin.Tbx ma 4343 pozycje, a tabela mieści 2999. Powiększyć tabelę do 4343 pozycji?"_cp1250;
+    "recommend: Plik Tavrin.Tbx ma 4343 pozycje, a tabela mieści 2999. Powiększyć tabelę do 4343 pozycji?"_cp1250;
 
 // The values of medicine n: a section letter and number, a name, and a value in the last column.
 std::array<std::string, 14> medicine(int n) {
@@ -57,9 +57,11 @@ std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> entriesOf(c
 
 class GrowthTest : public FormTest {
  protected:
-  std::unique_ptr<TTavrinForm> startWithRecords(int count) {
+  // Starts in a folder whose record file holds `count` records, and whose
+  // "Temp.Tbx" holds `temp`.
+  std::unique_ptr<TTavrinForm> startWithRecords(int count, const std::string& temp = "") {
     addDescriptionFiles();
-    writeFile(dir / "Temp.Tbx", "");
+    writeFile(dir / "Temp.Tbx", temp);
     writeFile(dir / "Tavrin.Tbx", recordFileOf(count));
     auto form = startForm();
     user.log.clear();
@@ -74,9 +76,11 @@ class GrowthTest : public FormTest {
   }
 };
 
+// No (and Escape, which answers No) keeps the table as the Parts have it.
 TEST_F(GrowthTest, NoKeepsTheTableAndTheRecordsPastItUnseen) {
   const auto form = startWithRecords(kMedicines);
-  form->SpeedButton3Click();  // no answer given: the default button, No
+  user.offerAnswers = {false};
+  form->SpeedButton3Click();
   EXPECT_EQ(user.log, std::vector<std::string>{kLoadQuestion});
   const DrugTable& table = form->drugTable();
   EXPECT_EQ(table.rowCount(), 3000);
@@ -84,6 +88,76 @@ TEST_F(GrowthTest, NoKeepsTheTableAndTheRecordsPastItUnseen) {
   QApplication::processEvents();
   EXPECT_EQ(form->StringGrid1->model()->rowCount(), 2999);
   EXPECT_TRUE(shown(form->SButton_Wczytaj));
+}
+
+// Enter takes the default button, Yes; the question comes before a single
+// row reaches the table or the grid, so the window never shows a table the
+// answer has not yet decided.
+TEST_F(GrowthTest, EnterGrowsTheTableAndNothingIsShownBeforeTheAnswer) {
+  const auto form = startWithRecords(kMedicines);
+  QApplication::processEvents();
+  int publishedChanges = 0;
+  const QAbstractItemModel* model = form->StringGrid1->model();
+  QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { ++publishedChanges; });
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { ++publishedChanges; });
+  QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++publishedChanges; });
+  int publishedAtTheQuestion = -1;
+  std::string cellAtTheQuestion;
+  user.atEveryPrompt = [&] {
+    QApplication::processEvents();  // as the question's own event loop would
+    publishedAtTheQuestion = publishedChanges;
+    cellAtTheQuestion = form->drugTable().cell(1, 1);
+  };
+  form->SpeedButton3Click();  // no answer given: the default button, Yes
+  EXPECT_EQ(user.log, std::vector<std::string>{kLoadQuestion});
+  EXPECT_EQ(publishedAtTheQuestion, 0);
+  EXPECT_EQ(cellAtTheQuestion, "");
+  QApplication::processEvents();
+  EXPECT_GT(publishedChanges, 0);
+  EXPECT_EQ(form->StringGrid1->model()->rowCount(), kMedicines);
+  EXPECT_EQ(form->StringGrid1->tableModel().cellText(1, kMedicines), "Lek 4343");
+}
+
+// Only a Yes to the growth can make a save of more records than the table
+// has: a later start shows them all without asking again.
+TEST_F(GrowthTest, TheFilesOfACompletedGrownSaveLoadGrownWithoutAQuestion) {
+  const auto form = startWithRecords(kMedicines, recordFileOf(kMedicines));
+  form->SpeedButton3Click();
+  EXPECT_TRUE(user.log.empty());
+  EXPECT_EQ(form->drugTable().rowCount(), kMedicines + 1);
+  QApplication::processEvents();
+  EXPECT_EQ(form->StringGrid1->model()->rowCount(), kMedicines);
+}
+
+// Anything but the same whole records in both files is asked about as before.
+TEST_F(GrowthTest, ARecordFileNotMatchedByTheTempFileIsAskedAbout) {
+  const std::string records = recordFileOf(kMedicines);
+  std::string changed = records;
+  changed[1034 * 4000 + 3] ^= 1;
+  struct Case {
+    const char* name;
+    std::string recordFile;
+    std::string tempFile;
+  };
+  const Case cases[] = {
+      {"empty Temp.Tbx", records, ""},
+      {"one byte different", records, changed},
+      {"Temp.Tbx a record shorter", records, records.substr(0, records.size() - 1034)},
+      {"Temp.Tbx a record longer", records, records + recordFileOf(1)},
+      {"a partial last record in both", records + "part", records + "part"},
+  };
+  addDescriptionFiles();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(dir / "Tavrin.Tbx", c.recordFile);
+    writeFile(dir / "Temp.Tbx", c.tempFile);
+    user.log.clear();
+    user.offerAnswers = {false};
+    const auto form = startForm();
+    form->SpeedButton3Click();
+    EXPECT_EQ(user.log, std::vector<std::string>{kLoadQuestion});
+    EXPECT_EQ(form->drugTable().rowCount(), 3000);
+  }
 }
 
 TEST_F(GrowthTest, AListThatFitsIsNotAskedAbout) {
@@ -122,18 +196,18 @@ TEST_F(GrowthTest, YesShowsSearchesAndSavesEveryRecordWithoutWritingAnythingElse
 
 TEST_F(GrowthTest, AnImportLongerThanTheTableOffersToGrowIt) {
   const std::string question =
-      "offer: Lista ma 3100 pozycji, a tabela mieści 2999. Powiększyć tabelę do 3100 pozycji?"_cp1250;
+      "recommend: Lista ma 3100 pozycji, a tabela mieści 2999. Powiększyć tabelę do 3100 pozycji?"_cp1250;
   const auto form = startWithRecords(0);
   chooseList(3100, "C");
 
-  form->Button2Click();  // no answer given: the default button, No
+  user.offerAnswers = {false};
+  form->Button2Click();
   EXPECT_EQ(user.log, (std::vector<std::string>{"choose file", question}));
   EXPECT_EQ(form->drugTable().rowCount(), 3000);
   EXPECT_EQ(form->drugTable().cell(0, 3100), "C3100");  // stored, not shown
 
   user.log.clear();
-  user.offerAnswers = {true};
-  form->Button2Click();
+  form->Button2Click();  // no answer given: the default button, Yes
   EXPECT_EQ(user.log, (std::vector<std::string>{"choose file", question}));
   EXPECT_EQ(form->drugTable().rowCount(), 3101);
   QApplication::processEvents();

@@ -3,7 +3,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <string_view>
 #include <utility>
 
 #include "form_fixture.h"
@@ -118,7 +120,7 @@ TEST_F(ImportTest, ALongImportThatGoesOnEndsAsAnyImport) {
   EXPECT_EQ(form->drugTable().cell(0, 2999), "2999");
   EXPECT_EQ(form->Label8->text(), "..");
   ASSERT_EQ(user.log.size(), 2u);
-  EXPECT_TRUE(user.log[1].starts_with("offer: Lista ma 50000 pozycji")) << user.log[1];
+  EXPECT_TRUE(user.log[1].starts_with("recommend: Lista ma 50000 pozycji")) << user.log[1];
   EXPECT_EQ(form->findChild<QProgressDialog*>(), nullptr);
 }
 
@@ -126,12 +128,12 @@ TEST_F(ImportTest, ALongImportThatGoesOnEndsAsAnyImport) {
 // "μ" and "≥", which Windows-1250 holds as "µ" and ">=".
 constexpr std::string_view kUtf8List = "1\tkaps. mi\xC4\x99kkie\t300 \xCE\xBCg\r\n2\t\xE2\x89\xA5 18 lat\r\n";
 const std::string kUtf8Question =
-    "offer: Lista jest zapisana w kodowaniu UTF-8. Zamienić ją na Windows-1250, w którym program przechowuje dane?"_cp1250;
+    "recommend: Lista jest zapisana w kodowaniu UTF-8. Zamienić ją, żeby polskie litery wyświetlały się poprawnie i dało się je wyszukać?"_cp1250;
 
-TEST_F(ImportTest, AUtf8ListIsConvertedOnYesAndTheReplacedCharactersAreCounted) {
+// Enter takes the default button, Yes.
+TEST_F(ImportTest, AUtf8ListIsConvertedOnEnterAndTheReplacedCharactersAreCounted) {
   user.chosenFile = dir.write("utf8.txt", kUtf8List);
-  user.offerAnswers = {true};
-  form->Button2Click();
+  form->Button2Click();  // no answer given: the default button, Yes
   EXPECT_EQ(user.log,
             (std::vector<std::string>{
                 "choose file", kUtf8Question,
@@ -143,12 +145,30 @@ TEST_F(ImportTest, AUtf8ListIsConvertedOnYesAndTheReplacedCharactersAreCounted) 
   EXPECT_EQ(form->Label8->text(), "..");
 }
 
+// No, which Escape answers too, keeps the list's bytes: the saved file holds
+// them exactly, as records written out by hand.
 TEST_F(ImportTest, AUtf8ListIsTakenByteForByteOnNo) {
   user.chosenFile = dir.write("utf8.txt", kUtf8List);
-  form->Button2Click();  // no answer given: the default button, No
+  user.offerAnswers = {false};
+  form->Button2Click();
   EXPECT_EQ(user.log, (std::vector<std::string>{"choose file", kUtf8Question}));
   EXPECT_EQ(form->drugTable().cell(1, 1), "kaps. mi\xC4\x99kkie");
   EXPECT_EQ(form->drugTable().cell(1, 2), "\xE2\x89\xA5 18 lat");
+
+  form->SButton_WczytajClick();
+  const auto field = [](std::string_view value, std::size_t capacity) {
+    return static_cast<char>(value.size()) + std::string(value) + std::string(capacity - value.size(), ' ');
+  };
+  const auto record = [&](std::array<std::string_view, 3> values) {
+    std::string bytes = field(values[0], 10) + field(values[1], 100) + field(values[2], 255);
+    for (const std::size_t capacity : {100, 20, 10, 10, 255, 10, 10, 10, 200, 20, 10}) bytes += field("", capacity);
+    return bytes;
+  };
+  std::string expected = record({"1", "kaps. mi\xC4\x99kkie", "300 \xCE\xBCg"}) +
+                         record({"2", "\xE2\x89\xA5 18 lat", ""}) + record({"old", "3", ""});
+  for (int row = 4; row <= 2999; ++row) expected += record({"", "", ""});
+  EXPECT_TRUE(readFile(dir / "Tavrin.Tbx") == expected);
+  EXPECT_TRUE(readFile(dir / "Temp.Tbx") == expected);
 }
 
 TEST_F(ImportTest, AWindows1250ListIsNotAskedAbout) {

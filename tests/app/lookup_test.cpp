@@ -9,6 +9,7 @@
 #include "form_fixture.h"
 #include "lookup/description_list.h"
 #include "platform/errors.h"
+#include "store/drug_record.h"
 #include "support/qstring_printer.h"
 #include "widgets/controls/cut_label.h"
 #include "widgets/controls/labeled_edit.h"
@@ -200,6 +201,29 @@ TEST_F(LookupTest, DetailRowsPastTheGroupsTitlesInGroupTwo) {
   form->StringGrid1MouseDown(pointOf(1, 3));          // group 0
   form->StringGrid2MouseUp(rowPoint(15));
   EXPECT_EQ(form->Memo1->toPlainText(), "title 15");
+}
+
+// An import and a load write the row the detail grid shows anew: it then
+// shows the new values, or none where the new table leaves the row empty.
+TEST_F(LookupTest, AnImportAndALoadRefillTheDetailGridFromTheRowItShows) {
+  const DetailGrid& detail = *form->StringGrid2;
+  form->StringGrid1MouseUp(pointOf(1, 2));
+  ASSERT_EQ(detail.cellText(1, 13), "ostatnia");
+  user.chosenFile = dir.write("list.txt", "N1\tNowy 1\r\nN2\tNowy 2\r\n");
+  form->Button2Click();
+  EXPECT_EQ(detail.cellText(1, 0), "  Dane dla leku z wybranego wiersza Nr - N2");
+  EXPECT_EQ(detail.cellText(1, 1), "Nowy 2");
+  EXPECT_EQ(detail.cellText(1, 13), "");
+
+  // Another program saves a table whose row 2 is empty.
+  TDrugRecord first = TDrugRecord::empty();
+  first.setField(0, "R1");
+  const TDrugRecord empty = TDrugRecord::empty();
+  writeFile(dir / "Tavrin.Tbx",
+            std::string(first.bytes.data(), first.bytes.size()) + std::string(empty.bytes.data(), empty.bytes.size()));
+  form->SpeedButton3Click();
+  EXPECT_EQ(detail.cellText(1, 0), "  Dane dla leku z wybranego wiersza Nr - ");
+  EXPECT_EQ(detail.cellText(1, 1), "");
 }
 
 // One huge value is stored whole, but the grid, the detail grid, the labels

@@ -11,6 +11,7 @@
 
 #include "form_fixture.h"
 #include "platform/cp1250.h"
+#include "store/drug_record.h"
 #include "support/error_text.h"
 #include "support/failing_sys_calls.h"
 #include "widgets/grid/grid_options.h"
@@ -115,6 +116,76 @@ TEST_P(SaveTest, MessagesAndTheBusyLabelComeInTheirOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveTest, ::testing::ValuesIn(kSaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Records whose first field holds "R1", "R2", ..., or nothing.
+std::string records(int count, bool withValues = true) {
+  std::string bytes;
+  for (int n = 1; n <= count; ++n) {
+    TDrugRecord record = TDrugRecord::empty();
+    if (withValues) record.setField(0, "R" + std::to_string(n));
+    bytes.append(record.bytes.data(), record.bytes.size());
+  }
+  return bytes;
+}
+
+// A save that would destroy stored medicines asks after its confirmation,
+// with No as the default button: Enter and Escape (no answer given) leave
+// both files, the busy label and the grid's options as they were.
+struct LossCase {
+  const char* name;
+  std::string recordFile;
+  bool loadFirst;  // "wczytaj do tabeli" first, the growth answered No
+  std::string question;
+};
+
+void PrintTo(const LossCase& c, std::ostream* out) { *out << c.name; }
+
+const LossCase kLossCases[] = {
+    {"EmptyTableOverStoredMedicines", records(2) + records(3, false), false,
+     "offer: Tabela jest pusta. Zapisać pustą tabelę zamiast 2 pozycji z pliku Tavrin.Tbx?"_cp1250},
+    {"FewerRowsThanTheLoadRead", records(3001), true,
+     "offer: Tabela pokazuje 2999 z 3001 pozycji pliku Tavrin.Tbx. Zapisać tylko 2999?"_cp1250},
+    {"EmptyTableOverEmptyRecords", records(3, false), false, ""},
+    {"EverythingLoadedShown", records(2999), true, ""},
+};
+
+class SaveLossTest : public FormTest, public ::testing::WithParamInterface<LossCase> {};
+
+TEST_P(SaveLossTest, AskedAfterTheConfirmationAndOnlyYesSaves) {
+  const LossCase& c = GetParam();
+  addDescriptionFiles();
+  writeFile(dir / "Temp.Tbx", "");
+  writeFile(dir / "Tavrin.Tbx", c.recordFile);
+  const auto form = startForm();
+  if (c.loadFirst) {
+    user.offerAnswers = {false};
+    form->SpeedButton3Click();
+  }
+  const std::vector<std::string> asked =
+      c.question.empty() ? std::vector<std::string>{kQuestion} : std::vector<std::string>{kQuestion, c.question};
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "Enter or Escape");
+    user.log.clear();
+    if (yes) user.offerAnswers = {true};
+    form->SButton_WczytajClick();
+    EXPECT_EQ(user.log, asked);
+    const bool saved = yes || c.question.empty();
+    EXPECT_EQ(form->StringGrid1->options(), saved ? kSavedOptions : kBrowseOptions);
+    EXPECT_EQ(form->Label8->text(), "..");
+    if (!saved) {
+      EXPECT_TRUE(readFile(dir / "Tavrin.Tbx") == c.recordFile);
+      EXPECT_EQ(readFile(dir / "Temp.Tbx"), "");
+      continue;
+    }
+    EXPECT_EQ(readFile(dir / "Tavrin.Tbx").size(), 2999u * 1034u);
+    EXPECT_EQ(readFile(dir / "Temp.Tbx"), readFile(dir / "Tavrin.Tbx"));
+    break;
+  }
+  EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveLossTest, ::testing::ValuesIn(kLossCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

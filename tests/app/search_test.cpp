@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -7,6 +8,7 @@
 #include "platform/cp1250.h"
 #include "widgets/controls/labeled_edit.h"
 #include "widgets/controls/up_down.h"
+#include "widgets/grid/detail_grid.h"
 #include "widgets/grid/string_grid.h"
 
 namespace kordela::test {
@@ -193,6 +195,34 @@ TEST_F(SearchTest, AStarFindsTheTextInsideValuesAndTheKeysStepThroughSuchMatches
   form->drugTable().setRow(5, {"A5", "Amlodipinum"});
   form->LabeledEdit1->setText("*dipin");  // a row written since the last search
   EXPECT_EQ(form->Label5->text(), "5");
+}
+
+// Each hit shows its row in the detail grid as a release on the row would;
+// the description box and the section letter stay as the search leaves them.
+TEST_F(SearchTest, EveryHitFillsTheDetailGridWithTheFoundRow) {
+  const DetailGrid& detail = *form->StringGrid2;
+  const auto detailShows = [&](const char* number, const char* name) {
+    EXPECT_EQ(detail.cellText(1, 0), QString("  Dane dla leku z wybranego wiersza Nr - ") + number);
+    EXPECT_EQ(detail.cellText(1, 1), name);
+  };
+  form->Memo1->setPlainText("opis");
+  QLineEdit* edit = form->LabeledEdit1->lineEdit();
+  type("abc");
+  detailShows("B3", "abciximabum");
+  EXPECT_EQ(detail.cellText(1, 2), QStringLiteral(u"łagodin"));
+  EXPECT_EQ(detail.cellText(1, 14), "");
+  form->LabeledEdit1->setText("a");
+  detailShows("A1", "Acarbosum");
+  QTest::keyClick(edit, Qt::Key_Return);
+  detailShows("A2", "Abacavirum");
+  QTest::keyClick(edit, Qt::Key_F3);
+  detailShows("B3", "abciximabum");
+  QTest::keyClick(edit, Qt::Key_F3, Qt::ShiftModifier);
+  detailShows("A2", "Abacavirum");
+  type("x");  // no match: the grid keeps the last hit
+  detailShows("A2", "Abacavirum");
+  EXPECT_EQ(form->Memo1->toPlainText(), "opis");
+  EXPECT_EQ(form->sectionLetter(), "");  // left behind by row 2999, as any scan without a match does
 }
 
 }  // namespace

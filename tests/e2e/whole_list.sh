@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A whole list longer than the table, in a real X display (bare, or with a
 # window manager): a first start in a fresh folder, the import of 4,500
-# medicines in UTF-8 with Yes to the conversion and to the table's growth,
-# the message about two replaced characters, the save, then a second start
-# that loads the records with Yes to the growth and finds medicine 4321 by
-# typing the beginning of its Polish name, and by its code in the next column.
+# medicines in UTF-8 with Enter (Yes) to the conversion and to the table's
+# growth, the message about two replaced characters, the save, then a second
+# start whose load brings the grown table back without a question and finds
+# medicine 4321 by typing the beginning of its Polish name, and by its code in
+# the next column.
 # Usage: whole_list.sh KORDELA_BINARY DATA_DIR [openbox]
 set -euo pipefail
 binary=$(realpath "$1") data=$(realpath "$2") manager=${3:-}
@@ -44,10 +45,10 @@ wait_until test "$(shown_windows | wc -l)" -ge 3 || fail "the name completer did
 xdotool key Return
 wait_until eval '! shown_windows | grep -qx "$dialog"' || fail "the file dialog did not close"
 
-# The questions come one after the other, each captioned "Confirm" with No as
-# its default: Yes to the conversion, then Yes to the growth; then the message.
-answer '^Confirm$' y "the encoding question"
-answer '^Confirm$' y "the growth question"
+# The questions come one after the other, each captioned "Confirm" with Yes as
+# its default: Enter to the conversion, then to the growth; then the message.
+answer '^Confirm$' Return "the encoding question"
+answer '^Confirm$' Return "the growth question"
 answer "$app_title" Return "the replaced characters"
 
 # "serwis" again shows the toolbar's buttons; "zapisz do pliku", Yes.
@@ -64,11 +65,13 @@ finish
 wait_until program_ended || fail "the program did not end on konczymy"
 wait "$program" || fail "the first run ended with an error"
 
-# The second start: "wczytaj do tabeli", Yes to the growth, "szukaj".
+# The second start: "wczytaj do tabeli" asks nothing, as both files hold the
+# grown table's records; then "szukaj".
 start_program
 main_window
 tool_button 21
-answer '^Confirm$' y "the load's growth question"
+sleep 0.5
+[[ -z $(new_box '^Confirm$') ]] || fail "the load of a grown save asked a question"
 tool_button 152
 
 # The search panel's "pozycja w tabeli" number, as pixels.

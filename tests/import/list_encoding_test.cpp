@@ -155,18 +155,18 @@ TEST(EncodingTest, TheUtf8SampleListConvertsToTheWindows1250One) {
   EXPECT_EQ(readInPieces(utf8, {utf8.size() / 3, utf8.size() / 2 + 1}), (Outcome{Utf8, expected, 0}));
 }
 
-TEST(OfferConversionTest, OnlyAUnicodeListIsAskedAboutAndOnlyYesConverts) {
+// No answer given stands for Enter: the default button, Yes.
+TEST(OfferConversionTest, OnlyAUnicodeListIsAskedAboutAndOnlyNoKeepsTheBytes) {
   test::FakePrompter user;
   EXPECT_EQ(offerConversion(SingleByte, user), SingleByte);
   EXPECT_TRUE(user.log.empty());
-  user.offerAnswers = {true, false};
-  EXPECT_EQ(offerConversion(Utf8, user), Utf8);
-  EXPECT_EQ(offerConversion(Utf16BigEndian, user), SingleByte);
-  EXPECT_EQ(
-      user.log,
-      (std::vector<std::string>{
-          "offer: Lista jest zapisana w kodowaniu UTF-8. Zamienić ją na Windows-1250, w którym program przechowuje dane?"_cp1250,
-          "offer: Lista jest zapisana w kodowaniu UTF-16. Zamienić ją na Windows-1250, w którym program przechowuje dane?"_cp1250}));
+  user.offerAnswers = {false};
+  EXPECT_EQ(offerConversion(Utf8, user), SingleByte);
+  EXPECT_EQ(offerConversion(Utf16BigEndian, user), Utf16BigEndian);
+  const std::string question =
+      " Zamienić ją, żeby polskie litery wyświetlały się poprawnie i dało się je wyszukać?"_cp1250;
+  EXPECT_EQ(user.log, (std::vector<std::string>{"recommend: Lista jest zapisana w kodowaniu UTF-8." + question,
+                                                "recommend: Lista jest zapisana w kodowaniu UTF-16." + question}));
 }
 
 TEST(ReplacedCharactersMessageTest, SaysHowManyOnlyWhenThereWereAny) {

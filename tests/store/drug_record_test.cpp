@@ -82,11 +82,9 @@ TEST(TDrugRecord, ADamagedLengthByteReadsNothingOutsideItsField) {
   EXPECT_EQ(record.field(0), std::string("A1") + std::string(8, ' '));
   EXPECT_EQ(record.field(13).size(), 10u);
 
-  DrugTable table;
-  table.prepare();
-  decodeRow(record, table, 1);
-  EXPECT_EQ(table.cell(0, 1).size(), 10u);
-  EXPECT_EQ(table.cell(1, 1), "");
+  const PackedRow row = decodedRow(record);
+  EXPECT_EQ(row.cell(0).size(), 10u);
+  EXPECT_EQ(row.cell(1), "");
 }
 
 }  // namespace

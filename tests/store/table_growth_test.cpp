@@ -19,14 +19,15 @@ TEST(TableGrowthTest, QuestionsNameTheCountsInDecimal) {
             " Plik Tavrin.Tbx ma 12000 pozycji, a tabela mieści 4343. Powiększyć tabelę do 12000 pozycji?"_cp1250);
 }
 
-TEST(TableGrowthTest, AskedOnlyForMoreMedicinesThanRowsAndOnlyYesGrows) {
+// No answer given stands for Enter: the default button, Yes.
+TEST(TableGrowthTest, AskedOnlyForMoreMedicinesThanRowsAndOnlyNoKeepsTheTable) {
   struct Case {
     int medicines;
     std::deque<bool> answers;
     bool asked;
     int rowCount;
   };
-  for (const Case& c : {Case{2999, {true}, false, 3000}, Case{3000, {}, true, 3000}, Case{3000, {false}, true, 3000},
+  for (const Case& c : {Case{2999, {true}, false, 3000}, Case{3000, {}, true, 3001}, Case{3000, {false}, true, 3000},
                         Case{3000, {true}, true, 3001}, Case{4343, {true}, true, 4344}}) {
     SCOPED_TRACE(c.medicines);
     DrugTable table;
