@@ -14,8 +14,10 @@ namespace kordela {
 // On POSIX it is an advisory lock (flock) on the folder that holds the name,
 // taken on a read-only descriptor of the folder itself, so it also works in a
 // folder the user may not write, and it is never renamed away as the files in
-// the folder are. On Windows it is a lock on a byte range of the file far
-// past its end, which never holds data, so it blocks no read or write.
+// the folder are; and one on the file itself, so that every name of it (hard
+// links in other folders too) waits alike. On Windows it is a lock on a byte
+// range of the file far past its end, which never holds data, so it blocks no
+// read or write.
 class RecordLock {
  public:
   enum class Mode { Shared, Exclusive };

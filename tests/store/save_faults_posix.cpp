@@ -2,15 +2,17 @@
 
 namespace kordela::test {
 
-// The lock is the data folder's ("."), opened before "Tavrin.Tbx"; the
-// folder is opened and flushed again after the rename.
+// The lock is the data folder's ("."), then the record file's own, opened
+// before the save opens "Tavrin.Tbx" to write it; the folder is opened and
+// flushed again after the rename.
 std::vector<SaveFault> saveFaultsOfThisSystem() {
   const std::string kDeviceError = kDeviceErrorText;
   return {
       {"ReplaceLockFolderUnopenable", false, {.failingOpen = NthCall{"."}}, SaveEnd::Completed},
+      {"ReplaceRecordFileUnlockable", false, {.failingOpen = NthCall{"Tavrin.Tbx"}}, SaveEnd::Completed},
       {"ReplaceRecordFileUnopenable",
        false,
-       {.failingOpen = NthCall{"Tavrin.Tbx"}},
+       {.failingOpen = NthCall{"Tavrin.Tbx", 2}},
        SaveEnd::Untouched,
        "File access denied"},
       {"ReplaceFolderUnopenableAfterRename",
@@ -20,9 +22,10 @@ std::vector<SaveFault> saveFaultsOfThisSystem() {
        "File access denied"},
       {"ReplaceFolderFlushFails", false, {.failingFlush = NthCall{"."}}, SaveEnd::NewButFailed, kDeviceError},
       {"InPlaceLockFolderUnopenable", true, {.failingOpen = NthCall{"."}}, SaveEnd::Completed},
+      {"InPlaceRecordFileUnlockable", true, {.failingOpen = NthCall{"Tavrin.Tbx"}}, SaveEnd::Completed},
       {"InPlaceRecordFileUnopenable",
        true,
-       {.failingOpen = NthCall{"Tavrin.Tbx"}},
+       {.failingOpen = NthCall{"Tavrin.Tbx", 2}},
        SaveEnd::Untouched,
        "File access denied"},
   };

@@ -220,5 +220,46 @@ TEST_F(SharedFolderTest, AKilledSaveInPlaceLeavesTheWholeTableInTheTempFile) {
   EXPECT_EQ(fs::hard_link_count("Tavrin.Tbx"), 2u);
 }
 
+// A record file with hard links in two data folders: one program saves in
+// one folder, written in place, while programs in the other load through the
+// other name. The lock on the file itself makes every load wait for the save,
+// so each load shows one whole table.
+TEST_F(SharedFolderTest, HardLinksInTwoFoldersNeverMixTables) {
+  fs::create_directory("one");
+  fs::create_directory("two");
+  writeFile("one/Tavrin.Tbx", bytesA);
+  writeFile("one/Temp.Tbx", "");
+  writeFile("two/Temp.Tbx", "");
+  fs::create_hard_link("one/Tavrin.Tbx", "two/Tavrin.Tbx");
+  constexpr int kSaves = 200;
+  const pid_t saver = spawn([&] {
+    test::ScopedCurrentDir inOne(folder / "one");
+    for (int i = 0; i < kSaves; ++i)
+      if (startAndSave(i % 2 == 0 ? tableB : tableA, false) != kSaved) return 1;
+    return 0;
+  });
+  const test::ScopedCurrentDir inTwo(folder / "two");
+  int loads = 0, mixed = 0, status = 0;
+  for (; ::waitpid(saver, &status, WNOHANG) == 0; ++loads) {
+    FakePrompter user;
+    RecordStore store;
+    DrugTable shown;
+    shown.prepare();
+    store.openAtStartup(user, user);
+    store.load(shown, user);
+    const char first = shown.cell(0, 1).empty() ? '?' : shown.cell(0, 1)[0];
+    for (int row = 1; row < shown.rowCount(); ++row) {
+      if (shown.cell(0, row) != first + std::to_string(row)) {
+        ++mixed;
+        break;
+      }
+    }
+  }
+  std::printf("%d loads through the other folder's link during %d saves: mixed %d\n", loads, kSaves, mixed);
+  EXPECT_EQ(mixed, 0);
+  EXPECT_GT(loads, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+}
+
 }  // namespace
 }  // namespace kordela
