@@ -40,6 +40,12 @@ enum class OpenMode {
   Folder,                 // a folder itself
 };
 
+// What an opening does where the name is a symbolic link (on Windows also a
+// junction or another reparse point): follow it to its file, or refuse with
+// "File access denied", so that a program's own scratch file is never one
+// that a link leads to elsewhere.
+enum class LinkInPlace { Follow, Refuse };
+
 // The system's handle of an open file (a descriptor or a HANDLE).
 using NativeFile = std::intptr_t;
 inline constexpr NativeFile kNoFile = -1;
@@ -58,7 +64,7 @@ class FileDescriptor {
   // Opens `path` (not inherited by programs this one starts). A folder is
   // refused with "File access denied" unless `mode` asks for one. Failures
   // throw InOutError; `path` is kept for the texts of later failures.
-  static FileDescriptor open(const std::string& path, OpenMode mode);
+  static FileDescriptor open(const std::string& path, OpenMode mode, LinkInPlace link = LinkInPlace::Follow);
   // Takes over a file the system opened otherwise (platform internals only).
   static FileDescriptor adopt(NativeFile file, std::string path) noexcept { return {file, std::move(path)}; }
 

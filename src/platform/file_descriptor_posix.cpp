@@ -57,11 +57,13 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
   return *this;
 }
 
-FileDescriptor FileDescriptor::open(const std::string& path, OpenMode mode) {
+FileDescriptor FileDescriptor::open(const std::string& path, OpenMode mode, LinkInPlace link) {
+  const int noFollow = link == LinkInPlace::Refuse ? O_NOFOLLOW : 0;
   int fd;
   do {
-    fd = sysCalls().open(path.c_str(), flagsOf(mode) | O_CLOEXEC, 0666);
+    fd = sysCalls().open(path.c_str(), flagsOf(mode) | noFollow | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
+  if (fd < 0 && noFollow != 0 && errno == ELOOP) throw InOutError(io::kAccessDenied);  // a link in the name's place
   if (fd < 0) throwFileError(errno, path);
   FileDescriptor file(fd, path);
   if (mode != OpenMode::Folder && S_ISDIR(statusOf(file).st_mode)) throw InOutError(io::kAccessDenied);

@@ -81,12 +81,17 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
 }
 
 // A folder opened as a file is refused by the system with "access denied".
-FileDescriptor FileDescriptor::open(const std::string& path, OpenMode mode) {
+// A refused link is opened as the link itself, seen to be one and closed
+// again, before anything is emptied.
+FileDescriptor FileDescriptor::open(const std::string& path, OpenMode mode, LinkInPlace link) {
   const Opening opening = openingFor(mode);
+  const DWORD linkFlags = link == LinkInPlace::Refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
   const HANDLE handle = sysCalls().createFile(toWide(path).c_str(), opening.access, opening.share, nullptr,
-                                              opening.disposition, opening.flags, nullptr);
+                                              opening.disposition, opening.flags | linkFlags, nullptr);
   if (handle == INVALID_HANDLE_VALUE) throwFileError(static_cast<int>(::GetLastError()), path);
   FileDescriptor file(reinterpret_cast<NativeFile>(handle), path);
+  if (linkFlags != 0 && (informationOf(file).dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+    throw InOutError(io::kAccessDenied);
   if (mode == OpenMode::CreateEmpty) file.truncate(0);
   return file;
 }

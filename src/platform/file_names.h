@@ -22,6 +22,14 @@ bool fileExists(const std::string& path);
 // The identity of the file the name leads to; nothing when there is none.
 std::optional<FileIdentity> identityOf(const std::string& path);
 
+// Whether the name itself is a symbolic link (on Windows also a junction or
+// another reparse point), wherever it leads.
+bool isSymbolicLink(const std::string& path);
+// Removes the name from its folder (a link itself, not what it leads to).
+// Failures throw InOutError ("File access denied" where the folder does not
+// let this user remove it).
+void removeName(const std::string& path);
+
 // The folder that holds `path`: "." for a bare name.
 std::string folderOf(const std::string& path);
 

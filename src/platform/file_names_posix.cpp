@@ -37,6 +37,15 @@ std::optional<FileIdentity> identityOf(const std::string& path) {
   return identityFromStatus(*file);
 }
 
+bool isSymbolicLink(const std::string& path) {
+  const auto link = statusOf(path, false);
+  return link && S_ISLNK(link->st_mode);
+}
+
+void removeName(const std::string& path) {
+  if (sysCalls().unlink(path.c_str()) != 0) throwFileError(errno, path);
+}
+
 bool folderAllowsRenaming(const std::string& folder) { return sysCalls().access(folder.c_str(), W_OK | X_OK) == 0; }
 
 // Renaming would replace a symbolic link with a plain file, split a file

@@ -54,6 +54,15 @@ std::optional<FileIdentity> identityOf(const std::string& path) {
   return file->identity();
 }
 
+bool isSymbolicLink(const std::string& path) {
+  const auto name = openForInformation(path, false);
+  return name && (informationOf(*name).dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+void removeName(const std::string& path) {
+  if (!::DeleteFileW(toWide(path).c_str())) throwFileError(static_cast<int>(::GetLastError()), path);
+}
+
 bool folderAllowsRenaming(const std::string& folder) { return sysCalls().probeFolder(toWide(folder).c_str()) != 0; }
 
 // Renaming would replace a symbolic link or a junction with a plain file,

@@ -9,14 +9,14 @@ namespace kordela {
 
 RecordFile::RecordFile(std::size_t recordSize) : recordSize_(recordSize) {}
 
-void RecordFile::reset(const std::string& name) {
+void RecordFile::reset(const std::string& name, OpenMode mode, LinkInPlace link) {
   close();
-  file_ = FileDescriptor::open(name, OpenMode::ReadWrite);
+  file_ = FileDescriptor::open(name, mode, link);
 }
 
-void RecordFile::rewrite(const std::string& name) {
+void RecordFile::rewrite(const std::string& name, LinkInPlace link) {
   close();
-  file_ = FileDescriptor::open(name, OpenMode::CreateEmpty);
+  file_ = FileDescriptor::open(name, OpenMode::CreateEmpty, link);
 }
 
 void RecordFile::close() noexcept {
@@ -75,6 +75,11 @@ void RecordFile::seek(std::int64_t record) {
 void RecordFile::truncate() {
   requireOpen();
   file_.truncate(static_cast<std::uint64_t>(position_) * recordSize_);
+}
+
+void RecordFile::resize(std::uint64_t bytes) {
+  requireOpen();
+  file_.truncate(bytes);
 }
 
 void RecordFile::flush() {

@@ -27,11 +27,12 @@ class RecordFile {
  public:
   explicit RecordFile(std::size_t recordSize);
 
-  // Opens an existing file, positioned at its first record. Closes first
-  // whatever this object had open, also when the opening fails.
-  void reset(const std::string& name);
+  // Opens an existing file, positioned at its first record, for reading and
+  // writing unless `mode` says otherwise. Closes first whatever this object
+  // had open, also when the opening fails.
+  void reset(const std::string& name, OpenMode mode = OpenMode::ReadWrite, LinkInPlace link = LinkInPlace::Follow);
   // Creates the file empty (emptying it if it exists) and opens it.
-  void rewrite(const std::string& name);
+  void rewrite(const std::string& name, LinkInPlace link = LinkInPlace::Follow);
   void close() noexcept;
 
   bool isOpen() const noexcept { return file_.isOpen(); }
@@ -59,6 +60,9 @@ class RecordFile {
   void seek(std::int64_t record);
   // Cuts the file off at the current position.
   void truncate();
+  // Gives the file a length of `bytes`, which need not be whole records:
+  // cut off there, or made longer with zero bytes. The position stays.
+  void resize(std::uint64_t bytes);
   // Flushes the file's data to the disk.
   void flush();
 
@@ -68,6 +72,11 @@ class RecordFile {
   // Gives the file the rights of `model` (not its owner) where the system
   // allows it. Returns false when they could not all be set.
   bool takeAccessOf(const FileRights& model) noexcept;
+  // Takes away what this file lets others do beyond what `model` lets them
+  // (on POSIX the permission bits `model` lacks, and the group's bits where
+  // the groups differ; on Windows there is nothing to take). Returns false
+  // when the file still lets others do more.
+  bool narrowAccessTo(const FileRights& model) noexcept;
   // Gives the open file the name `name` in one step, replacing what had that
   // name, so that the new name survives a crash once this returns.
   void moveTo(const std::string& name);

@@ -30,6 +30,17 @@ bool RecordFile::takeAccessOf(const FileRights& model) noexcept {
   return groupSet && modeSet;
 }
 
+bool RecordFile::narrowAccessTo(const FileRights& model) noexcept {
+  if (!isOpen()) return false;
+  const int fd = static_cast<int>(file_.get());
+  struct stat own {};
+  if (sysCalls().fstat(fd, &own) != 0) return false;
+  // Members of another group than the record file's are not those it lets in.
+  const mode_t allowed = static_cast<mode_t>(model.bits) & (own.st_gid == model.group ? 07777 : 07707);
+  const mode_t narrowed = own.st_mode & 07777 & allowed;
+  return narrowed == (own.st_mode & 07777) || sysCalls().fchmod(fd, narrowed) == 0;
+}
+
 // A rename, then a flush of the folder that holds the name.
 void RecordFile::moveTo(const std::string& name) {
   requireOpen();

@@ -50,6 +50,10 @@ bool RecordFile::takeAccessOf(const FileRights& model) noexcept {
                                                sizeof basic) != 0;
 }
 
+// The rights of a file lie in its folder's inherited access list, which a
+// save does not change; the attributes let no one do more.
+bool RecordFile::narrowAccessTo(const FileRights&) noexcept { return isOpen(); }
+
 // The move is written through to the disk before it returns.
 void RecordFile::moveTo(const std::string& name) {
   requireOpen();

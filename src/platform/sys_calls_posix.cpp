@@ -12,7 +12,7 @@ namespace {
 int realOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
 constexpr SysCalls kReal{realOpen,    ::read,  ::write,  ::fsync,  ::rename, ::fstat,
-                         ::ftruncate, ::flock, ::fchmod, ::fchown, ::access};
+                         ::ftruncate, ::flock, ::fchmod, ::fchown, ::access, ::unlink};
 
 }  // namespace
 

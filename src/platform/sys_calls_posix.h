@@ -19,6 +19,7 @@ struct SysCalls {
   int (*fchmod)(int fd, mode_t mode);
   int (*fchown)(int fd, uid_t owner, gid_t group);
   int (*access)(const char* path, int mode);
+  int (*unlink)(const char* path);
 };
 
 }  // namespace kordela

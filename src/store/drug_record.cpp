@@ -36,6 +36,12 @@ void encodeRow(const DrugTable& table, int row, TDrugRecord& out) {
   for (int column = 0; column < TDrugRecord::kFields; ++column) out.setField(column, table.cell(column, row));
 }
 
+TDrugRecord encodedRecord(const PackedRow& row) {
+  TDrugRecord record;
+  for (int column = 0; column < TDrugRecord::kFields; ++column) record.setField(column, row.cell(column));
+  return record;
+}
+
 PackedRow decodedRow(const TDrugRecord& record) {
   PackedRow::Cells cells;
   for (int column = 0; column < TDrugRecord::kFields; ++column) cells[column] = record.field(column);

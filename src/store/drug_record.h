@@ -46,6 +46,8 @@ static_assert(sizeof(TDrugRecord) == TDrugRecord::kSize, "records lie in files a
 
 // Encodes table row `row` (columns 0 to 13) into `out`.
 void encodeRow(const DrugTable& table, int row, TDrugRecord& out);
+// The record of a row built apart from the table, as encodeRow makes it.
+TDrugRecord encodedRecord(const PackedRow& row);
 // The table row that `record` holds: field k in column k - 1.
 PackedRow decodedRow(const TDrugRecord& record);
 

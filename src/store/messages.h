@@ -34,4 +34,12 @@ inline constexpr std::string_view kSaveEmptyTable =
 inline constexpr std::string_view kSaveFewerRows =
     " Tabela pokazuje %1 z %2 pozycji pliku Tavrin.Tbx. Zapisać tylko %1?"_cp1250;
 
+// At a load that finds what an unfinished in-place save leaves.
+inline constexpr std::string_view kUnfinishedSave =
+    " Zapis pliku Tavrin.Tbx został przerwany. Wczytać całą tabelę z pliku Temp.Tbx?"_cp1250;
+// After the table came from "Temp.Tbx" but "Tavrin.Tbx" could not be written
+// again; the runtime's text follows.
+inline constexpr std::string_view kLoadedButNotRepaired =
+    " Tabela wczytana z pliku Temp.Tbx, ale nie zapisana w pliku Tavrin.Tbx: "_cp1250;
+
 }  // namespace kordela::messages

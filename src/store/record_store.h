@@ -5,9 +5,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_descriptor.h"
 #include "platform/record_file.h"
+#include "store/packed_row.h"
+#include "store/records_read.h"
 
 namespace kordela {
 
@@ -69,6 +72,12 @@ class RecordStore {
   // when all were read; every whole record that arrived before a failure is
   // in the table. Nothing, after a message, when another program kept the
   // folder locked for a save: then nothing was read.
+  //
+  // When the load would read the record file from its start and finds what
+  // an in-place save that never finished leaves (unfinished_save.h), it
+  // first recommends the whole table from "Temp.Tbx": Yes reads that, grows
+  // the table to it without a further question and writes "Tavrin.Tbx" again
+  // from it; No reads the record file as it is.
   std::optional<int> load(DrugTable& table, Prompter& prompter);
 
   // The records the last load that read any brought in; 0 when there was
@@ -81,7 +90,9 @@ class RecordStore {
   // Writes table rows 1 to the last one to "Temp.Tbx" and from there to
   // "Tavrin.Tbx", reporting the moments the user sees to `observer`. Returns
   // true once the table is in "Tavrin.Tbx"; false, having changed nothing,
-  // when another program kept the folder locked. Any other failure is thrown.
+  // when another program kept the folder locked. Any other failure is
+  // thrown; once the save has written anything, a later load then changes
+  // no cell until another program writes the record file anew.
   bool save(const DrugTable& table, SaveObserver& observer);
 
   RecordFile& recordFile() noexcept { return recordFile_; }
@@ -92,6 +103,13 @@ class RecordStore {
   SaveStart openFilesForSave(SaveObserver& observer);
   void saveByReplacing(std::span<const char> records, const FileRights& recordFileRights, SaveObserver& observer);
   void saveInPlace(std::span<const char> records);
+  void writeInPlace(std::span<const char> records);
+  void settleAfterFailedSave() noexcept;
+  struct LoadFound;  // the records a load read, or an unfinished save it found
+  std::optional<LoadFound> readRecordFile(int medicineRows, bool evenUnfinished);
+  std::optional<int> loadFromTempFile(DrugTable& table, Prompter& prompter);
+  RecordsRead readTempFile() const;
+  std::string repairRecordFile(const std::vector<PackedRow>& rows);
   void openTempFileAtStartup(Prompter& prompter);
   void openRecordFileAtStartup(Prompter& prompter, RecordStoreScreen& screen);
   void rememberRecordFile();

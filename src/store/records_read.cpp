@@ -18,8 +18,8 @@ constexpr std::size_t kRecordsPerRead = 256;
 SameRecordsCheck::SameRecordsCheck(const std::string& tempPath, std::uint64_t recordFileSize) noexcept
     : size_(recordFileSize) {
   try {
-    temp_ = FileDescriptor::open(tempPath, OpenMode::Read);
-    same_ = temp_.size() == size_;
+    temp_ = FileDescriptor::open(tempPath, OpenMode::ReadWithoutWaiting, LinkInPlace::Refuse);
+    same_ = temp_.isRegularFile() && temp_.size() == size_;
   } catch (const Error&) {
     same_ = false;
   }

@@ -7,8 +7,10 @@
 #include <ostream>
 #include <string>
 
+#include "platform/cp1250.h"
 #include "record_fixtures.h"
 #include "record_store_fixture.h"
+#include "store/unfinished_save.h"
 #include "support/error_text.h"
 #include "support/failing_sys_calls.h"
 
@@ -22,6 +24,8 @@ using test::recordOf;
 using test::RecordStoreTest;
 using test::savedBytes;
 using test::writeFile;
+
+const std::string kNoTemp = "message: Brak pliku Temp.Tbx, utworzę nowy"_cp1250;
 
 struct stat statOf(const fs::path& path) {
   struct stat info {};
@@ -39,6 +43,7 @@ struct SaveSituation {
   bool symbolicLink = false;
   bool secondHardLink = false;
   bool ownedByNobody = false;  // needs root
+  mode_t tempMode = 0644;      // of "Temp.Tbx" before the save
 };
 
 const SaveSituation kSaveSituations[] = {
@@ -47,7 +52,7 @@ const SaveSituation kSaveSituations[] = {
     {.name = "SecondHardLink", .writesInPlace = true, .calls = {}, .secondHardLink = true},
     {.name = "OwnedBySomeoneElse", .writesInPlace = true, .calls = {}, .ownedByNobody = true},
     {.name = "FolderNotWritable", .writesInPlace = true, .calls = {.deniedFolder = true}},
-    {.name = "TempFileRightsFixed", .writesInPlace = true, .calls = {.deniedRights = true}},
+    {.name = "TempFileRightsFixed", .writesInPlace = true, .calls = {.deniedRights = true}, .tempMode = 0600},
     {.name = "NoLocksOnTheFileSystem", .writesInPlace = false, .calls = {.noLocks = true}},
 };
 
@@ -62,6 +67,7 @@ TEST_P(SaveRouteTest, TheNewTableArrivesAndTheRightsStay) {
   const fs::path target = situation.symbolicLink ? fs::path("shared/Tavrin.Tbx") : fs::path("Tavrin.Tbx");
   writeFile(target, recordOf("old"));
   writeFile("Temp.Tbx", "");
+  ::chmod("Temp.Tbx", situation.tempMode);
   if (situation.symbolicLink) fs::create_symlink(target, "Tavrin.Tbx");
   if (situation.secondHardLink) fs::create_hard_link("Tavrin.Tbx", "shared/Tavrin.Tbx");
   ::chmod(target.c_str(), 0604);
@@ -91,8 +97,18 @@ TEST_P(SaveRouteTest, TheNewTableArrivesAndTheRightsStay) {
   if (situation.secondHardLink) {
     EXPECT_EQ(readFile("shared/Tavrin.Tbx"), newTable);
   }
-  // Renamed into place, "Temp.Tbx" took the record file's rights; written in place, it kept its own.
-  EXPECT_EQ(statOf("Temp.Tbx").st_mode, situation.writesInPlace ? tempModeBefore : before.st_mode);
+  // Renamed into place, "Temp.Tbx" took the record file's rights; written in
+  // place, it kept its own but those the record file does not give.
+  const struct stat temp = statOf("Temp.Tbx");
+  if (situation.writesInPlace) {
+    EXPECT_EQ(temp.st_mode & ~tempModeBefore & 0777, 0u) << "Temp.Tbx gained rights";
+    EXPECT_EQ(temp.st_mode & ~before.st_mode & 0777, 0u) << "Temp.Tbx lets others do more than the record file";
+    if (temp.st_gid != before.st_gid) {
+      EXPECT_EQ(temp.st_mode & 0070, 0u) << "another group may read the table";
+    }
+  } else {
+    EXPECT_EQ(temp.st_mode, before.st_mode);
+  }
 
   user.log.clear();
   EXPECT_EQ(store->load(table, user), 0) << "the program knows the file it wrote";
@@ -112,6 +128,85 @@ TEST_F(RecordStoreTest, ATempFileThatIsNotARegularFileFailsTheSaveWithAccessDeni
   EXPECT_EQ(readFile("Tavrin.Tbx"), recordOf("last saved"));
   EXPECT_TRUE(fs::is_fifo("Temp.Tbx"));
   EXPECT_TRUE(user.log.empty()) << "nothing said before the failure, not even that it writes";
+}
+
+// The record file at 0600 behind a link, an old "Temp.Tbx" at 0644: the
+// table never sits in a file everyone may read. Where the rights cannot be
+// taken away, the save fails and writes neither file.
+TEST_F(RecordStoreTest, TheTempFileNeverLetsOthersReadMoreThanTheRecordFile) {
+  fs::create_directory("private");
+  writeFile("private/Tavrin.Tbx", recordOf("old"));
+  ::chmod("private/Tavrin.Tbx", 0600);
+  fs::create_symlink("private/Tavrin.Tbx", "Tavrin.Tbx");
+  writeFile("Temp.Tbx", recordOf("last"));
+  ::chmod("Temp.Tbx", 0644);
+  store->openAtStartup(user, user);
+  fillRows(table, 3, "N");
+  {
+    test::FailingSysCalls failing({.deniedRights = true});
+    EXPECT_EQ(test::errorText([&] { store->save(table, user); }), "File access denied");
+  }
+  EXPECT_EQ(readFile("Tavrin.Tbx"), recordOf("old"));
+  EXPECT_EQ(statOf("Temp.Tbx").st_mode & 0777, 0644u);
+  EXPECT_EQ(readFile("Temp.Tbx"), "") << "emptied, but no row of the table written";
+
+  EXPECT_TRUE(store->save(table, user));
+  EXPECT_EQ(readFile("Tavrin.Tbx"), savedBytes(table));
+  EXPECT_EQ(statOf("Temp.Tbx").st_mode & 0777, 0600u);
+}
+
+// "Temp.Tbx" is the program's own file: a symbolic link in its place is never
+// followed. The start-up and the save put a file of the folder in its place;
+// the file it led to keeps its bytes and rights, and "Tavrin.Tbx" never
+// becomes the link. Where the folder does not let the link be removed, the
+// save fails and writes nothing.
+TEST_F(RecordStoreTest, ATempFileThatIsASymbolicLinkIsReplacedNeverFollowed) {
+  fs::create_directory("outside");
+  writeFile("outside/notes.txt", "notes");
+  ::chmod("outside/notes.txt", 0600);
+  writeFile("Tavrin.Tbx", recordOf("old"));
+  fs::create_symlink("outside/missing.txt", "Temp.Tbx");  // dangling
+  store->openAtStartup(user, user);
+  EXPECT_EQ(user.log, (std::vector<std::string>{kNoTemp}));
+  EXPECT_FALSE(fs::exists("outside/missing.txt"));
+  EXPECT_FALSE(fs::is_symlink("Temp.Tbx"));
+
+  fs::remove("Temp.Tbx");
+  fs::create_symlink("outside/notes.txt", "Temp.Tbx");
+  fillRows(table, 3, "N");
+  {
+    test::FailingSysCalls failing({.deniedFolder = true});
+    EXPECT_EQ(test::errorText([&] { store->save(table, user); }), "File access denied");
+  }
+  EXPECT_TRUE(fs::is_symlink("Temp.Tbx"));
+  EXPECT_EQ(readFile("Tavrin.Tbx"), recordOf("old"));
+
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "written in place" : "replaced");
+    if (inPlace) fs::create_hard_link("Tavrin.Tbx", "outside/Tavrin.Tbx");
+    if (!fs::is_symlink("Temp.Tbx")) {
+      fs::remove("Temp.Tbx");
+      fs::create_symlink("outside/notes.txt", "Temp.Tbx");
+    }
+    EXPECT_TRUE(store->save(table, user));
+    EXPECT_FALSE(fs::is_symlink("Temp.Tbx"));
+    EXPECT_FALSE(fs::is_symlink("Tavrin.Tbx"));
+    EXPECT_EQ(readFile("Temp.Tbx"), savedBytes(table));
+    EXPECT_EQ(readFile("Tavrin.Tbx"), savedBytes(table));
+    EXPECT_EQ(readFile("outside/notes.txt"), "notes");
+    EXPECT_EQ(statOf("outside/notes.txt").st_mode & 0777, 0600u);
+  }
+}
+
+// Only a regular file of the folder is "Temp.Tbx" to an unfinished save's
+// mark: not a link to one, not a FIFO (which is not waited for either).
+TEST_F(RecordStoreTest, AnUnfinishedSaveNeedsTheFoldersOwnTempFile) {
+  writeFile("elsewhere", std::string(1034, ' '));
+  fs::create_symlink("elsewhere", "Temp.Tbx");
+  EXPECT_FALSE(unfinishedSaveLeft(1035, "Temp.Tbx"));
+  fs::remove("Temp.Tbx");
+  ASSERT_EQ(::mkfifo("Temp.Tbx", 0600), 0);
+  EXPECT_FALSE(unfinishedSaveLeft(1035, "Temp.Tbx"));
 }
 
 }  // namespace

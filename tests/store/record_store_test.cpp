@@ -356,10 +356,12 @@ std::vector<SaveFault> saveFaults() {
        {.bytesBeforeDiskFull = kSavedSize + 1'500'000},
        SaveEnd::OnlyTempFile,
        "Disk full"},
-      {"InPlaceCutFails", true, {.failingTruncate = NthCall{"Tavrin.Tbx"}}, SaveEnd::OnlyTempFile, kDeviceError},
+      {"InPlaceMarkFails", true, {.failingTruncate = NthCall{"Tavrin.Tbx"}}, SaveEnd::OldTable, kDeviceError},
+      {"InPlaceMarkFlushFails", true, {.failingFlush = NthCall{"Tavrin.Tbx"}}, SaveEnd::OnlyTempFile, kDeviceError},
+      {"InPlaceCutFails", true, {.failingTruncate = NthCall{"Tavrin.Tbx", 2}}, SaveEnd::OnlyTempFile, kDeviceError},
       {"InPlaceRecordFileFlushFails",
        true,
-       {.failingFlush = NthCall{"Tavrin.Tbx"}},
+       {.failingFlush = NthCall{"Tavrin.Tbx", 2}},
        SaveEnd::NewButFailed,
        kDeviceError},
       {"InPlaceEnoughRoom", true, {.bytesBeforeDiskFull = kTwoTables}, SaveEnd::Completed},
@@ -384,6 +386,10 @@ class SaveFaultTest : public RecordStoreTest, public ::testing::WithParamInterfa
   static inline std::string newTable;
 };
 
+// Whatever call fails (as if the program were killed there), the record file
+// never loses both tables; a load in the same run then changes no cell, the
+// next start shows the whole old or the whole new table (Enter on every
+// question), and a later save completes.
 TEST_P(SaveFaultTest, TheRecordFileIsNeverLost) {
   const SaveFault& fault = GetParam();
   writeFile("Tavrin.Tbx", oldFile);
@@ -433,6 +439,29 @@ TEST_P(SaveFaultTest, TheRecordFileIsNeverLost) {
       EXPECT_EQ(tempFile, newTable);
       break;
   }
+
+  // The same run: the table in memory stays as it is.
+  if (!completed) {
+    test::errorText([&] { store->load(table, user); });
+    EXPECT_EQ(table.rowCount(), 3000);
+    EXPECT_EQ(table.cell(0, 1), "new1");
+    EXPECT_EQ(table.cell(0, 2999), "new2999");
+  }
+
+  // The next start.
+  {
+    RecordStore next;
+    DrugTable loaded;
+    loaded.prepare();
+    test::FakePrompter nextUser;
+    next.openAtStartup(nextUser, nextUser);
+    next.load(loaded, nextUser);
+    const std::string shown = savedBytes(loaded);
+    EXPECT_TRUE(shown == oldFile || shown == newTable) << "a mixed table of " << shown.size() << " bytes";
+  }
+
+  EXPECT_TRUE(store->save(table, user));
+  EXPECT_EQ(readFile("Tavrin.Tbx"), newTable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, ::testing::ValuesIn(saveFaults()),

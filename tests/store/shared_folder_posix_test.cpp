@@ -186,38 +186,47 @@ TEST_F(SharedFolderTest, SaversAtOnceAndKilledSaversLeaveOneWholeTable) {
   EXPECT_GT(killedMidSave, 0) << "no kill landed during a save; the rounds showed nothing";
 }
 
-// Written in place (a second hard link), a killed save may leave the record
-// file partly written; "Temp.Tbx" then holds the whole new table.
-TEST_F(SharedFolderTest, AKilledSaveInPlaceLeavesTheWholeTableInTheTempFile) {
+// Written in place (a second hard link), a save killed at a random moment
+// may leave the record file partly written, with the whole new table in
+// "Temp.Tbx". The next start never shows a mix: it loads a whole table, or
+// recognises the unfinished save and, on Enter, loads the whole new table
+// from "Temp.Tbx" and writes the record file again.
+TEST_F(SharedFolderTest, AKilledSaveInPlaceIsNeverLoadedAsATable) {
   writeFile("Tavrin.Tbx", bytesA);
   writeFile("Temp.Tbx", bytesA);
   fs::create_hard_link("Tavrin.Tbx", "Tavrin-link.Tbx");
   std::mt19937 random(20261223);
   const auto oneRun = durationOfOneRun(tableA);
   constexpr int kRounds = 100;
-  int whole = 0, partialWithTemp = 0, lost = 0;
+  int whole = 0, recovered = 0, mixed = 0;
   for (int round = 0; round < kRounds; ++round) {
     DrugTable& table = round % 2 == 0 ? tableB : tableA;
-    const std::string& expected = round % 2 == 0 ? bytesB : bytesA;
     const pid_t saver = spawn([&] { return startAndSave(table, false); });
     std::this_thread::sleep_for(momentWithin(random, oneRun));
     ::kill(saver, SIGKILL);
     waitFor(saver);
-    const std::string now = readFile("Tavrin.Tbx");
-    if (now == bytesA || now == bytesB)
+    const bool wholeBefore = readFile("Tavrin.Tbx") == bytesA || readFile("Tavrin.Tbx") == bytesB;
+
+    FakePrompter user;  // Enter on every question
+    RecordStore next;
+    DrugTable shown;
+    shown.prepare();
+    next.openAtStartup(user, user);
+    next.load(shown, user);
+    const std::string loaded = savedBytes(shown);
+    if (loaded != bytesA && loaded != bytesB)
+      ++mixed;
+    else if (wholeBefore)
       ++whole;
-    else if (readFile("Temp.Tbx") == expected)
-      ++partialWithTemp;
     else
-      ++lost;
-    if (now != bytesA && now != bytesB) {
-      ASSERT_EQ(startAndSave(tableA, false), 0);  // mend for the next round
-    }
+      ++recovered;
   }
-  std::printf("%d rounds: record file whole %d, partial with the whole table in Temp.Tbx %d, lost %d\n", kRounds, whole,
-              partialWithTemp, lost);
-  EXPECT_EQ(lost, 0);
+  std::printf("%d rounds: a whole record file loaded %d, the unfinished save loaded from Temp.Tbx %d, mixed %d\n",
+              kRounds, whole, recovered, mixed);
+  EXPECT_EQ(mixed, 0);
   EXPECT_EQ(fs::hard_link_count("Tavrin.Tbx"), 2u);
+  const std::string now = readFile("Tavrin.Tbx");
+  EXPECT_TRUE(now == bytesA || now == bytesB) << "the last load left the record file unfinished";
 }
 
 // A record file with hard links in two data folders: one program saves in

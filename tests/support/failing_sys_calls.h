@@ -36,7 +36,7 @@ struct FaultPlan {
   // program cuts the file short while it is read.
   std::optional<std::size_t> bytesBeforeEnd;
   bool deniedRights = false;  // no file's rights can be changed
-  bool deniedFolder = false;  // no folder lets this user create or rename files
+  bool deniedFolder = false;  // no folder lets this user create, rename or remove files
   bool noLocks = false;       // the file system has no locks between programs
 };
 

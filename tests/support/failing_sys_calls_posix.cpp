@@ -54,6 +54,10 @@ int fakeAccess(const char* path, int mode) {
   return faultState().plan().deniedFolder ? refused(EACCES) : realSysCalls().access(path, mode);
 }
 
+int fakeUnlink(const char* path) {
+  return faultState().plan().deniedFolder ? refused(EACCES) : realSysCalls().unlink(path);
+}
+
 int fakeFlock(int fd, int operation) {
   return faultState().plan().noLocks ? refused(ENOLCK) : realSysCalls().flock(fd, operation);
 }
@@ -73,6 +77,7 @@ SysCalls failingSysCalls() {
   calls.fchmod = fakeFchmod;
   calls.access = fakeAccess;
   calls.flock = fakeFlock;
+  calls.unlink = fakeUnlink;
   return calls;
 }
 
