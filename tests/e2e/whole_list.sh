@@ -55,8 +55,11 @@ answer "$app_title" Return "the replaced characters"
 service
 tool_button 64
 answer '^Confirm$' y "the save's confirmation"
-full_size() { [[ $(stat -c %s "$work/Tavrin.Tbx") -eq $((medicines * record_bytes)) ]]; }
-wait_until full_size || fail "Tavrin.Tbx does not hold $medicines records"
+# The save renames "Temp.Tbx" over "Tavrin.Tbx", then writes "Temp.Tbx" again:
+# it has ended once both hold every record.
+full_size() { [[ $(stat -c %s "$1" 2>/dev/null) -eq $((medicines * record_bytes)) ]]; }
+wait_until full_size "$work/Tavrin.Tbx" || fail "Tavrin.Tbx does not hold $medicines records"
+wait_until full_size "$work/Temp.Tbx" || fail "Temp.Tbx does not hold $medicines records"
 cmp "$work/expected.bin" "$work/Tavrin.Tbx" || fail "Tavrin.Tbx differs from the records expected"
 # Renamed into place, "Temp.Tbx" is written anew just after: wait for that too.
 wait_until cmp -s "$work/Tavrin.Tbx" "$work/Temp.Tbx" || fail "Temp.Tbx differs from Tavrin.Tbx"
