@@ -14,8 +14,9 @@ namespace kordela {
 namespace {
 
 // Every file is opened sharing reading, writing and deletion, so that two
-// programs read and write it together and a save may rename over it; a file
-// read while others may not write shares reading only.
+// programs read and write it together, and a file this program holds open
+// may still be renamed or removed by others; a file read while others may
+// not write shares reading only.
 struct Opening {
   DWORD access;
   DWORD share;

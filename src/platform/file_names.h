@@ -38,8 +38,9 @@ bool folderAllowsRenaming(const std::string& folder);
 
 // Whether renaming another file of the folder over `path` changes nothing
 // other programs and users see: the folder allows it, and the name is not a
-// symbolic link, the file has no other names, belongs to this user and is not
-// held by a program that forbids its removal. True where no file has the name.
+// symbolic link, the file has no other names and belongs to this user; true
+// where no file has the name. Never on Windows, which refuses to rename over
+// a file that any program holds open.
 bool replacingKeepsWhatOthersSee(const std::string& path);
 
 }  // namespace kordela

@@ -27,16 +27,6 @@ std::optional<FileDescriptor> openForInformation(const std::string& path, bool f
   return FileDescriptor::adopt(reinterpret_cast<NativeFile>(handle), path);
 }
 
-// Whether a program holds the file open without letting it be removed (or
-// renamed over): an open for deletion is then refused as a sharing violation.
-bool heldAgainstRemoval(const std::string& path) {
-  const HANDLE handle = ::CreateFileW(toWide(path).c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_SHARING_VIOLATION;
-  ::CloseHandle(handle);
-  return false;
-}
-
 }  // namespace
 
 NameLeadsTo whatNameLeadsTo(const std::string& path) {
@@ -65,17 +55,11 @@ void removeName(const std::string& path) {
 
 bool folderAllowsRenaming(const std::string& folder) { return sysCalls().probeFolder(toWide(folder).c_str()) != 0; }
 
-// Renaming would replace a symbolic link or a junction with a plain file,
-// split a file shared through hard links, or fail while another program
-// holds the file without letting it be removed.
-bool replacingKeepsWhatOthersSee(const std::string& path) {
-  if (!folderAllowsRenaming(folderOf(path))) return false;
-  const auto name = openForInformation(path, false);
-  if (!name) return true;
-  const BY_HANDLE_FILE_INFORMATION information = informationOf(*name);
-  if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 || information.nNumberOfLinks > 1)
-    return false;
-  return !heldAgainstRemoval(path);
-}
+// Never: Windows refuses to rename a file over one that any handle holds
+// open, even where every handle shares deletion, and a save always holds the
+// record file open (this program keeps it open for its whole run, and the
+// lock between programs is a byte range of it), as does every other running
+// program that uses the folder. So the record file is always written in place.
+bool replacingKeepsWhatOthersSee(const std::string&) { return false; }
 
 }  // namespace kordela

@@ -10,10 +10,10 @@
 namespace kordela {
 
 // Who owns a file and what it lets others do, as a save hands it on from the
-// record file to the file that replaces it: on POSIX the owner, the group and
-// the permission bits; on Windows the owner and the file's attributes.
+// record file to "Temp.Tbx": on POSIX the owner, the group and the permission
+// bits; on Windows the file's attributes alone.
 struct FileRights {
-  std::string owner;  // the system's name for the owning user
+  std::string owner;  // the system's name for the owning user, where a save compares it
   std::uint64_t group = 0;
   std::uint32_t bits = 0;
 };
@@ -78,7 +78,8 @@ class RecordFile {
   // when the file still lets others do more.
   bool narrowAccessTo(const FileRights& model) noexcept;
   // Gives the open file the name `name` in one step, replacing what had that
-  // name, so that the new name survives a crash once this returns.
+  // name, so that the new name survives a crash once this returns. Only where
+  // replacingKeepsWhatOthersSee(name); elsewhere it is refused.
   void moveTo(const std::string& name);
 
  private:

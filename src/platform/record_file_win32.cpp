@@ -1,44 +1,22 @@
-#include <aclapi.h>
-#include <sddl.h>
 #include <windows.h>
 
 #include "platform/errors.h"
 #include "platform/record_file.h"
 #include "platform/sys_calls.h"
 #include "platform/windows_file.h"
-#include "platform/windows_text.h"
 
 namespace kordela {
 namespace {
 
-// The attributes a replacing file takes on; the others tell what the file is.
+// The attributes a new file takes on from another; the others tell what the file is.
 constexpr DWORD kHandedOn = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                             FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-// The owner's security identifier as text ("S-1-5-21-..."); empty where the
-// file system keeps none.
-std::string ownerOf(HANDLE file) {
-  PSID owner = nullptr;
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (::GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
-                        &descriptor) != ERROR_SUCCESS)
-    return {};
-  std::string text;
-  LPWSTR sid = nullptr;
-  if (::ConvertSidToStringSidW(owner, &sid)) {
-    text = fromWide(sid);
-    ::LocalFree(sid);
-  }
-  ::LocalFree(descriptor);
-  return text;
-}
 
 }  // namespace
 
 FileRights RecordFile::rights() const {
   requireOpen();
-  const DWORD attributes = informationOf(file_).dwFileAttributes & kHandedOn;
-  return {ownerOf(reinterpret_cast<HANDLE>(file_.get())), 0, attributes};
+  return {{}, 0, informationOf(file_).dwFileAttributes & kHandedOn};
 }
 
 bool RecordFile::takeAccessOf(const FileRights& model) noexcept {
@@ -54,13 +32,12 @@ bool RecordFile::takeAccessOf(const FileRights& model) noexcept {
 // save does not change; the attributes let no one do more.
 bool RecordFile::narrowAccessTo(const FileRights&) noexcept { return isOpen(); }
 
-// The move is written through to the disk before it returns.
-void RecordFile::moveTo(const std::string& name) {
+// No save moves a file over the record file on Windows, which refuses to
+// rename over a file that any handle holds open (see
+// replacingKeepsWhatOthersSee): the move is refused as Windows refuses it.
+void RecordFile::moveTo(const std::string&) {
   requireOpen();
-  if (!sysCalls().moveFileEx(toWide(file_.path()).c_str(), toWide(name).c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    throwFileError(static_cast<int>(::GetLastError()), name);
-  file_.renamed(name);
+  throw InOutError(io::kAccessDenied);
 }
 
 }  // namespace kordela

@@ -18,8 +18,13 @@ BOOL realProbeFolder(LPCWSTR folder) {
   return TRUE;
 }
 
-constexpr SysCalls kReal{::CreateFileW,  ::ReadFile,     ::WriteFile,  ::FlushFileBuffers,
-                         ::MoveFileExW,  ::SetEndOfFile, ::LockFileEx, ::SetFileInformationByHandle,
+constexpr SysCalls kReal{::CreateFileW,
+                         ::ReadFile,
+                         ::WriteFile,
+                         ::FlushFileBuffers,
+                         ::SetEndOfFile,
+                         ::LockFileEx,
+                         ::SetFileInformationByHandle,
                          realProbeFolder};
 
 }  // namespace

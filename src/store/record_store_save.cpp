@@ -38,8 +38,9 @@ struct SaveTarget {
 };
 
 // Where renaming "Temp.Tbx" over "Tavrin.Tbx" would change what others see
-// (a link, another owner, a program that forbids it) or is not allowed, the
-// record file is written in place instead.
+// (a link, another owner) or is not allowed, and where the system cannot
+// rename over a file that is open, the record file is written in place
+// instead.
 SaveRoute routeFor(const std::string& recordFile) {
   return replacingKeepsWhatOthersSee(recordFile) ? SaveRoute::Replace : SaveRoute::InPlace;
 }
@@ -186,7 +187,8 @@ void RecordStore::saveByReplacing(std::span<const char> records, const FileRight
 
 // Taken where renaming would change what others see of the record file (a
 // symbolic link, a second hard link, another owner, rights "Temp.Tbx" cannot
-// take on) or the folder does not allow it: "Tavrin.Tbx" is rewritten from its
+// take on), the folder does not allow it, or the system cannot rename over
+// the open record file: "Tavrin.Tbx" is rewritten from its
 // start and cut to the new length, keeping its links, owner and rights, while
 // "Temp.Tbx" holds the whole new table.
 void RecordStore::saveInPlace(std::span<const char> records) {

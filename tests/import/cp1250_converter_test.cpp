@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/user_locales.h"
+
 namespace kordela {
 namespace {
 
@@ -104,7 +106,7 @@ TEST(Cp1250ConverterTest, EveryTwoByteCharacterConvertsAsIconvSays) {
 // Transliteration tables differ between locales; the conversion must not.
 TEST(Cp1250ConverterTest, TransliterationIsTheSameWhateverTheUserLocale) {
   const std::string previous = std::setlocale(LC_ALL, nullptr);
-  for (const char* locale : {"C", "C.UTF-8"}) {
+  for (const char* locale : test::userLocales()) {
     SCOPED_TRACE(locale);
     ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
     Cp1250Converter converter(Utf8);

@@ -87,19 +87,5 @@ TEST_F(RecordFileTest, AShortWriteIsDiskFullAndKeepsTheWholeRecordsWritten) {
   EXPECT_EQ(file.recordCount(), 1);
 }
 
-TEST_F(RecordFileTest, MoveToRenamesTheOpenFileInOneStep) {
-  test::writeFile(dir / "old", "old");
-  file.rewrite(path("new"));
-  file.write(std::string_view("new!"));
-  file.moveTo(path("old"));
-  EXPECT_EQ(test::readFile(dir / "old"), "new!");
-  EXPECT_FALSE(std::filesystem::exists(dir / "new"));
-  EXPECT_EQ(file.name(), path("old"));
-  EXPECT_EQ(file.position(), 1);
-  test::FailingSysCalls failing({.failingRename = test::NthCall{"old"}});
-  EXPECT_EQ(errorText([&] { file.moveTo(path("other")); }), test::kDeviceErrorText);
-  EXPECT_TRUE(std::filesystem::exists(dir / "old"));
-}
-
 }  // namespace
 }  // namespace kordela

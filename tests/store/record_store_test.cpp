@@ -133,6 +133,7 @@ TEST_F(RecordStoreTest, LoadWithoutAnOpenRecordFileFailsWith103) {
 
 TEST_F(RecordStoreTest, SaveWithoutARecordFileSaysItIsTheFirstSave) {
   store->openAtStartup(user, user);
+  store->recordFile().close();  // Windows removes a file only once nobody holds it open
   fs::remove("Tavrin.Tbx");
   user.log.clear();
   EXPECT_TRUE(store->save(table, user));
@@ -169,11 +170,11 @@ TEST_F(RecordStoreTest, ALoadKeepsTheRecordsThatArrivedBeforeAReadError) {
 }
 
 // Another program on the same folder saves: the load brings its table in,
-// whether the record file was replaced or rewritten in place (a second hard
-// link makes the other program write in place).
+// whether the record file is a plain file (replaced where the system can
+// rename over an open file) or has a second hard link (rewritten in place).
 TEST_F(RecordStoreTest, ALoadReadsWhatAnotherProgramSaved) {
   for (const bool secondLink : {false, true}) {
-    SCOPED_TRACE(secondLink ? "rewritten in place" : "replaced");
+    SCOPED_TRACE(secondLink ? "second hard link" : "plain file");
     const test::TempDir folder;
     const test::ScopedCurrentDir inFolder(folder.path());
     writeFile("Temp.Tbx", "");
@@ -204,7 +205,9 @@ TEST_F(RecordStoreTest, ALoadReadsWhatAnotherProgramSaved) {
     ASSERT_TRUE(b.save(tableB, userB));
     EXPECT_EQ(a.load(tableA, userA), 2999);
     EXPECT_EQ(tableA.cell(0, 30), "C30");
-    EXPECT_EQ(fs::hard_link_count("Tavrin.Tbx"), secondLink ? 2u : 1u);
+    if (secondLink) {
+      EXPECT_EQ(readFile("Tavrin-link.Tbx"), readFile("Tavrin.Tbx")) << "the link is still the record file";
+    }
     EXPECT_TRUE(userA.log.empty());
   }
 }
@@ -305,39 +308,13 @@ using test::NthCall;
 using test::SaveEnd;
 using test::SaveFault;
 
-// The faults every system's save meets alike; saveFaultsOfThisSystem() adds
-// those of the calls only one system makes.
+// The faults of a save that writes "Tavrin.Tbx" in place, which every system
+// meets alike; saveFaultsOfThisSystem() adds those of the calls only one
+// system makes, and of the replacing save where the system has one.
 std::vector<SaveFault> saveFaults() {
   constexpr std::size_t kTwoTables = 2 * kSavedSize;
   const std::string kDeviceError = test::kDeviceErrorText;
   std::vector<SaveFault> faults = {
-      {"ReplaceTempFileCreatedAtSecondTry", false, {.failingOpen = NthCall{"Temp.Tbx"}}, SaveEnd::Completed},
-      {"ReplaceDiskFullAtOnce", false, {.bytesBeforeDiskFull = 0}, SaveEnd::OldTable, "Disk full"},
-      {"ReplaceDiskFullInTheFirstRecord", false, {.bytesBeforeDiskFull = 1}, SaveEnd::OldTable, "Disk full"},
-      {"ReplaceDiskFullMidTable", false, {.bytesBeforeDiskFull = 1'500'000}, SaveEnd::OldTable, "Disk full"},
-      {"ReplaceDiskFullInTheLastRecord",
-       false,
-       {.bytesBeforeDiskFull = kSavedSize - 1},
-       SaveEnd::OldTable,
-       "Disk full"},
-      {"ReplaceTempFlushFails", false, {.failingFlush = NthCall{"Temp.Tbx"}}, SaveEnd::OldTable, kDeviceError},
-      {"ReplaceRenameFails", false, {.failingRename = NthCall{"Temp.Tbx"}}, SaveEnd::OldTable, kDeviceError},
-      {"ReplaceSecondTempFileUncreatable",
-       false,
-       {.failingOpen = NthCall{"Temp.Tbx", 2}},
-       SaveEnd::NewWithoutTemp,
-       "File access denied"},
-      {"ReplaceDiskFullInTheSecondTempFile",
-       false,
-       {.bytesBeforeDiskFull = kSavedSize + 1034},
-       SaveEnd::NewWithoutTemp,
-       "Disk full"},
-      {"ReplaceDiskFullAtTheVeryEnd",
-       false,
-       {.bytesBeforeDiskFull = kTwoTables - 1},
-       SaveEnd::NewWithoutTemp,
-       "Disk full"},
-      {"ReplaceEnoughRoom", false, {.bytesBeforeDiskFull = kTwoTables}, SaveEnd::Completed},
       {"InPlaceTempFileCreatedAtSecondTry", true, {.failingOpen = NthCall{"Temp.Tbx"}}, SaveEnd::Completed},
       {"InPlaceDiskFullAtOnce", true, {.bytesBeforeDiskFull = 0}, SaveEnd::OldTable, "Disk full"},
       {"InPlaceDiskFullInTheLastTempRecord",
@@ -354,6 +331,11 @@ std::vector<SaveFault> saveFaults() {
       {"InPlaceDiskFullMidRecordFile",
        true,
        {.bytesBeforeDiskFull = kSavedSize + 1'500'000},
+       SaveEnd::OnlyTempFile,
+       "Disk full"},
+      {"InPlaceDiskFullInTheRecordFilesLastByte",
+       true,
+       {.bytesBeforeDiskFull = kTwoTables - 1},
        SaveEnd::OnlyTempFile,
        "Disk full"},
       {"InPlaceMarkFails", true, {.failingTruncate = NthCall{"Tavrin.Tbx"}}, SaveEnd::OldTable, kDeviceError},
@@ -394,7 +376,7 @@ TEST_P(SaveFaultTest, TheRecordFileIsNeverLost) {
   const SaveFault& fault = GetParam();
   writeFile("Tavrin.Tbx", oldFile);
   writeFile("Temp.Tbx", oldFile);
-  if (fault.inPlace) fs::create_hard_link("Tavrin.Tbx", "Tavrin-link.Tbx");
+  if (fault.inPlace) test::makeSavesWriteInPlace();
   store->openAtStartup(user, user);
   fillRows(table, 2999, "new");
   user.log.clear();

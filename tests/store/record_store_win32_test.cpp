@@ -1,5 +1,6 @@
-// The save's routes on Windows: replaced by a write-through move where that
-// changes nothing others see, written in place otherwise.
+// The save on Windows, which renames no file over "Tavrin.Tbx": the record
+// file is open all through a save, and Windows refuses a rename over an open
+// file, so every save rewrites it in place once "Temp.Tbx" holds the table.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -25,28 +26,26 @@ using test::writeFile;
 
 struct SaveSituation {
   const char* name;
-  bool writesInPlace;
   test::FaultPlan calls;  // the calls that tell the situation, where it cannot be made for real
   bool secondHardLink = false;
   bool heldWithoutDeleteSharing = false;  // another program holds the file and forbids its removal
 };
 
 const SaveSituation kSaveSituations[] = {
-    {.name = "PlainFile", .writesInPlace = false, .calls = {}},
-    {.name = "SecondHardLink", .writesInPlace = true, .calls = {}, .secondHardLink = true},
-    {.name = "HeldWithoutDeleteSharing", .writesInPlace = true, .calls = {}, .heldWithoutDeleteSharing = true},
-    {.name = "FolderNotWritable", .writesInPlace = true, .calls = {.deniedFolder = true}},
-    {.name = "TempFileRightsFixed", .writesInPlace = true, .calls = {.deniedRights = true}},
-    {.name = "NoLocksOnTheFileSystem", .writesInPlace = false, .calls = {.noLocks = true}},
+    {.name = "PlainFile", .calls = {}},
+    {.name = "SecondHardLink", .calls = {}, .secondHardLink = true},
+    {.name = "HeldWithoutDeleteSharing", .calls = {}, .heldWithoutDeleteSharing = true},
+    {.name = "FolderNotWritable", .calls = {.deniedFolder = true}},
+    {.name = "NoLocksOnTheFileSystem", .calls = {.noLocks = true}},
 };
 
 void PrintTo(const SaveSituation& situation, std::ostream* out) { *out << situation.name; }
 
 class SaveRouteTest : public RecordStoreTest, public ::testing::WithParamInterface<SaveSituation> {};
 
-TEST_P(SaveRouteTest, TheNewTableArrivesWhereOthersLookForIt) {
+TEST_P(SaveRouteTest, TheRecordFileIsRewrittenInPlace) {
   const SaveSituation& situation = GetParam();
-  writeFile("Tavrin.Tbx", recordOf("old"));
+  writeFile("Tavrin.Tbx", recordOf("old") + recordOf("old") + recordOf("old") + recordOf("old"));
   writeFile("Temp.Tbx", "");
   if (situation.secondHardLink) fs::create_hard_link("Tavrin.Tbx", "Tavrin-link.Tbx");
   HANDLE otherProgram = INVALID_HANDLE_VALUE;
@@ -65,7 +64,7 @@ TEST_P(SaveRouteTest, TheNewTableArrivesWhereOthersLookForIt) {
 
   EXPECT_EQ(readFile("Tavrin.Tbx"), newTable);
   EXPECT_EQ(readFile("Temp.Tbx"), newTable);
-  EXPECT_EQ(identityOf("Tavrin.Tbx")->isSameFileAs(before), situation.writesInPlace);
+  EXPECT_TRUE(identityOf("Tavrin.Tbx")->isSameFileAs(before)) << "the record file itself was written";
   if (situation.secondHardLink) {
     EXPECT_EQ(readFile("Tavrin-link.Tbx"), newTable);
   }
@@ -76,18 +75,24 @@ TEST_P(SaveRouteTest, TheNewTableArrivesWhereOthersLookForIt) {
 INSTANTIATE_TEST_SUITE_P(Situations, SaveRouteTest, ::testing::ValuesIn(kSaveSituations),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Replaced, "Temp.Tbx" takes on the record file's attributes.
-TEST_F(RecordStoreTest, AReplacedRecordFileKeepsItsAttributes) {
+// Written in place, the record file keeps its attributes; a "Temp.Tbx" the
+// save had to make takes them on, and one that was there keeps its own.
+// (Windows marks every new or written file for the backup: the archive bit.)
+TEST_F(RecordStoreTest, TheFilesKeepTheirAttributesAndANewTempFileTakesTheRecordFiles) {
+  constexpr DWORD kAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
   writeFile("Tavrin.Tbx", recordOf("old"));
-  writeFile("Temp.Tbx", "");
-  constexpr DWORD kAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
   ASSERT_TRUE(::SetFileAttributesW(L"Tavrin.Tbx", kAttributes));
-  const DWORD before = ::GetFileAttributesW(L"Tavrin.Tbx");
-  const FileIdentity identity = *identityOf("Tavrin.Tbx");
   store->openAtStartup(user, user);
-  EXPECT_TRUE(store->save(table, user));
-  EXPECT_FALSE(identityOf("Tavrin.Tbx")->isSameFileAs(identity)) << "replaced";
-  EXPECT_EQ(::GetFileAttributesW(L"Tavrin.Tbx"), before);
+  ASSERT_EQ(::GetFileAttributesW(L"Temp.Tbx"), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE)) << "made at the start-up";
+  ASSERT_TRUE(store->save(table, user));
+  EXPECT_EQ(::GetFileAttributesW(L"Tavrin.Tbx"), kAttributes);
+  EXPECT_EQ(::GetFileAttributesW(L"Temp.Tbx"), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE)) << "there before the save";
+
+  store->tempFile().close();  // a file is removed once nobody holds it open
+  ASSERT_TRUE(::DeleteFileW(L"Temp.Tbx"));
+  ASSERT_TRUE(store->save(table, user));
+  EXPECT_EQ(::GetFileAttributesW(L"Tavrin.Tbx"), kAttributes);
+  EXPECT_EQ(::GetFileAttributesW(L"Temp.Tbx"), kAttributes);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ enum class SaveEnd {
 
 struct SaveFault {
   std::string name;
-  bool inPlace;  // a second hard link makes the save write "Tavrin.Tbx" in place
+  bool inPlace;  // the save writes "Tavrin.Tbx" in place (see makeSavesWriteInPlace)
   FaultPlan plan;
   SaveEnd end;
   std::string error = "";
@@ -29,7 +29,11 @@ struct SaveFault {
 inline void PrintTo(const SaveFault& fault, std::ostream* out) { *out << fault.name; }
 
 // The faults of the calls a save makes on this system only: where it takes
-// the lock between programs, and how it makes a new name last.
+// the lock between programs, and the replacing save where there is one.
 std::vector<SaveFault> saveFaultsOfThisSystem();
+
+// Makes the saves in the current folder write "Tavrin.Tbx" in place: a
+// second hard link of it on POSIX; nothing on Windows, where every save does.
+void makeSavesWriteInPlace();
 
 }  // namespace kordela::test

@@ -18,8 +18,9 @@ struct NthCall {
 };
 
 // Which system call of the file services fails. A failing open is refused
-// access; flushes, renames (named by the file renamed), truncations and reads
-// fail with the disk's own error, whose text is kDeviceErrorText.
+// access; flushes, renames (named by the file renamed; POSIX only, as no
+// Windows save renames), truncations and reads fail with the disk's own
+// error, whose text is kDeviceErrorText.
 struct FaultPlan {
   // Writes succeed for this many bytes in all, then fail as on a full disk
   // (a write crossing the limit is cut short first, as the system does).

@@ -48,11 +48,6 @@ BOOL WINAPI fakeFlushFileBuffers(HANDLE file) {
                                                           : realSysCalls().flushFileBuffers(file);
 }
 
-BOOL WINAPI fakeMoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags) {
-  return faultState().failsNow(Call::Rename, fromWide(from)) ? refused(ERROR_IO_DEVICE)
-                                                             : realSysCalls().moveFileEx(from, to, flags);
-}
-
 BOOL WINAPI fakeSetEndOfFile(HANDLE file) {
   return faultState().failsNow(Call::Truncate, fileOf(file)) ? refused(ERROR_IO_DEVICE)
                                                              : realSysCalls().setEndOfFile(file);
@@ -78,8 +73,13 @@ BOOL fakeProbeFolder(LPCWSTR folder) {
 const char* const kDeviceErrorText = "I/O error 1117";
 
 SysCalls failingSysCalls() {
-  return {fakeCreateFile, fakeReadFile,     fakeWriteFile,  fakeFlushFileBuffers,
-          fakeMoveFileEx, fakeSetEndOfFile, fakeLockFileEx, fakeSetFileInformationByHandle,
+  return {fakeCreateFile,
+          fakeReadFile,
+          fakeWriteFile,
+          fakeFlushFileBuffers,
+          fakeSetEndOfFile,
+          fakeLockFileEx,
+          fakeSetFileInformationByHandle,
           fakeProbeFolder};
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "support/temp_dir.h"
+#include "support/user_locales.h"
 
 namespace kordela::test {
 
@@ -21,5 +22,7 @@ std::size_t residentBytes() {
   statm >> pages >> pages;  // the program's size, then the part of it resident
   return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
+
+std::vector<const char*> userLocales() { return {"C", "C.UTF-8"}; }
 
 }  // namespace kordela::test

@@ -4,12 +4,35 @@
 #include <psapi.h>
 // clang-format on
 
+#include <filesystem>
+#include <string>
+
 #include "support/temp_dir.h"
+#include "support/user_locales.h"
 
 namespace kordela::test {
+namespace {
 
-// A read-only file stays read-only for administrators too.
-bool runningAsRoot() { return false; }
+// Whether a file marked read-only still opens for writing. Windows refuses it
+// to administrators too; Wine keeps the mark as the Unix file mode, which
+// holds nothing back from a Unix root.
+bool readOnlyFilesOpenForWriting() {
+  const TempDir dir;
+  const std::wstring name = (dir / "read-only").wstring();
+  writeFile(dir / "read-only", "");
+  ::SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_READONLY);
+  const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file != INVALID_HANDLE_VALUE) ::CloseHandle(file);
+  ::SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
+  return file != INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+bool runningAsRoot() {
+  static const bool root = readOnlyFilesOpenForWriting();
+  return root;
+}
 
 std::size_t openFileCount() {
   DWORD handles = 0;
@@ -23,5 +46,7 @@ std::size_t residentBytes() {
   ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
   return counters.WorkingSetSize;
 }
+
+std::vector<const char*> userLocales() { return {"C", "Polish_Poland.1250", "English_United States.1252"}; }
 
 }  // namespace kordela::test

@@ -41,7 +41,8 @@ class ScopedCurrentDir {
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 std::string readFile(const std::filesystem::path& path);
-// Whether this user may read and write every file whatever its rights (root).
+// Whether this user may read and write every file whatever its rights: root,
+// or on Windows a user whom a read-only file does not stop (Wine run by root).
 bool runningAsRoot();
 // How many files (and other handles) this process holds open now.
 std::size_t openFileCount();
