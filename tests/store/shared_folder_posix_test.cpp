@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sys_calls.h"
+#include "program_run.h"
 #include "record_fixtures.h"
 
 namespace kordela {
@@ -26,9 +26,15 @@ namespace {
 namespace fs = std::filesystem;
 using test::FakePrompter;
 using test::fillRows;
+using test::kSaved;
+using test::kSavedAfterAStartupMessage;
 using test::readFile;
 using test::savedBytes;
+using test::startAndSave;
 using test::writeFile;
+
+// Durability is not what most runs look at.
+const test::FaultPlan kWithoutFlushes{.flushesSkipped = true};
 
 // Starts `body` in a child process, as the user `uid` when one is given;
 // the child's exit status is what `body` returns.
@@ -47,41 +53,11 @@ int waitFor(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int skipFsync(int) { return 0; }
-
-// One program's run: start-up, then a save of `table`. What the run ended in
-// is its exit status.
-enum RunEnd : int {
-  kSaved = 0,
-  kSavedAfterAStartupMessage,  // "Temp.Tbx" was missing: a save killed between its two writes of it
-  kSaveFailed,
-  kNotSaved,
-  kUnexpectedMessages,
-};
-
-int startAndSave(DrugTable& table, bool fsyncs) {
-  SysCalls calls = realSysCalls();
-  if (!fsyncs) calls.fsync = skipFsync;  // durability is not what these runs look at
-  ScopedSysCalls installed(calls);
-  FakePrompter quiet;
-  RecordStore store;
-  try {
-    store.openAtStartup(quiet, quiet);
-    const bool startedQuietly = quiet.log.empty();
-    quiet.log.clear();
-    if (!store.save(table, quiet)) return kNotSaved;
-    if (quiet.log != std::vector<std::string>{"save: writing"}) return kUnexpectedMessages;
-    return startedQuietly ? kSaved : kSavedAfterAStartupMessage;
-  } catch (const std::exception&) {
-    return kSaveFailed;
-  }
-}
-
 // How long one program's run takes here, so that kills land within runs
 // on a fast build and on a slow one alike.
 std::chrono::microseconds durationOfOneRun(DrugTable& table) {
   const auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(waitFor(spawn([&] { return startAndSave(table, false); })), kSaved);
+  EXPECT_EQ(waitFor(spawn([&] { return startAndSave(table, kWithoutFlushes); })), kSaved);
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
 }
 
@@ -124,7 +100,7 @@ TEST_F(SharedFolderTest, AnotherUserSavesAndTheFilesStayShared) {
     for (const char* name : {"Tavrin.Tbx", "Temp.Tbx"}) ASSERT_EQ(::chmod(name, 0666), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), folderMode), 0);
 
-    EXPECT_EQ(waitFor(spawn([&] { return startAndSave(tableB, true); }, nobody->pw_uid, nobody->pw_gid)), 0);
+    EXPECT_EQ(waitFor(spawn([&] { return startAndSave(tableB, {}); }, nobody->pw_uid, nobody->pw_gid)), 0);
     EXPECT_EQ(readFile("Tavrin.Tbx"), bytesB);
     EXPECT_EQ(readFile("Temp.Tbx"), bytesB);
     for (const char* name : {"Tavrin.Tbx", "Temp.Tbx"}) {
@@ -133,7 +109,7 @@ TEST_F(SharedFolderTest, AnotherUserSavesAndTheFilesStayShared) {
       EXPECT_EQ(info.st_uid, 0u) << name;
       EXPECT_EQ(info.st_mode & 07777, 0666u) << name;
     }
-    EXPECT_EQ(startAndSave(tableA, true), 0) << "the owner saves after the other user";
+    EXPECT_EQ(startAndSave(tableA, {}), 0) << "the owner saves after the other user";
     EXPECT_EQ(readFile("Tavrin.Tbx"), bytesA);
   }
 }
@@ -149,8 +125,8 @@ TEST_F(SharedFolderTest, SaversAtOnceAndKilledSaversLeaveOneWholeTable) {
   int tablesA = 0, tablesB = 0, broken = 0, killed = 0, killedMidSave = 0, failedSaves = 0, tempFileMissing = 0;
   const auto started = std::chrono::steady_clock::now();
   for (int round = 0; round < kRounds; ++round) {
-    const pid_t a = spawn([&] { return startAndSave(tableA, false); });
-    const pid_t b = spawn([&] { return startAndSave(tableB, false); });
+    const pid_t a = spawn([&] { return startAndSave(tableA, kWithoutFlushes); });
+    const pid_t b = spawn([&] { return startAndSave(tableB, kWithoutFlushes); });
     const bool kill = random() % 2 == 0;
     const pid_t victim = random() % 2 == 0 ? a : b;
     if (kill) {
@@ -201,7 +177,7 @@ TEST_F(SharedFolderTest, AKilledSaveInPlaceIsNeverLoadedAsATable) {
   int whole = 0, recovered = 0, mixed = 0;
   for (int round = 0; round < kRounds; ++round) {
     DrugTable& table = round % 2 == 0 ? tableB : tableA;
-    const pid_t saver = spawn([&] { return startAndSave(table, false); });
+    const pid_t saver = spawn([&] { return startAndSave(table, kWithoutFlushes); });
     std::this_thread::sleep_for(momentWithin(random, oneRun));
     ::kill(saver, SIGKILL);
     waitFor(saver);
@@ -244,7 +220,7 @@ TEST_F(SharedFolderTest, HardLinksInTwoFoldersNeverMixTables) {
   const pid_t saver = spawn([&] {
     test::ScopedCurrentDir inOne(folder / "one");
     for (int i = 0; i < kSaves; ++i)
-      if (startAndSave(i % 2 == 0 ? tableB : tableA, false) != kSaved) return 1;
+      if (startAndSave(i % 2 == 0 ? tableB : tableA, kWithoutFlushes) != kSaved) return 1;
     return 0;
   });
   const test::ScopedCurrentDir inTwo(folder / "two");

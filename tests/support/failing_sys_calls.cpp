@@ -33,6 +33,11 @@ bool FaultState::failsNow(Call kind, const std::string& path) {
   return *planned && (*planned)->file == file && (*planned)->nth == nth;
 }
 
+std::optional<std::size_t> FaultState::bytesToWrite(std::size_t count) const {
+  if (plan_.bytesPerWrite) count = std::min(count, *plan_.bytesPerWrite);
+  return allowed(plan_.bytesBeforeDiskFull, written_, count);
+}
+
 std::optional<std::size_t> FaultState::bytesToRead(std::size_t count) const {
   if (plan_.bytesPerRead) count = std::min(count, *plan_.bytesPerRead);
   if (plan_.bytesBeforeEnd) count = std::min(count, *plan_.bytesBeforeEnd - std::min(read_, *plan_.bytesBeforeEnd));

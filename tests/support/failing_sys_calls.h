@@ -31,14 +31,19 @@ struct FaultPlan {
   // Reads succeed for this many bytes in all, then fail.
   std::optional<std::size_t> bytesBeforeReadError;
   std::optional<NthCall> failingTruncate;
-  // Reads move at most this many bytes each, as from a pipe or a network.
+  // Reads and writes move at most this many bytes each, as from a pipe or
+  // over a network.
   std::optional<std::size_t> bytesPerRead;
+  std::optional<std::size_t> bytesPerWrite;
   // Reads find the file's end after this many bytes in all, as when another
   // program cuts the file short while it is read.
   std::optional<std::size_t> bytesBeforeEnd;
   bool deniedRights = false;  // no file's rights can be changed
   bool deniedFolder = false;  // no folder lets this user create, rename or remove files
   bool noLocks = false;       // the file system has no locks between programs
+  // Flushes return at once, for runs that look at what programs see of the
+  // files rather than at what a crash of the system would leave.
+  bool flushesSkipped = false;
 };
 
 // The text of the disk's error that the plans inject: "I/O error 5" on POSIX

@@ -36,7 +36,10 @@ ssize_t fakeRead(int fd, void* buffer, size_t count) {
   return n;
 }
 
-int fakeFsync(int fd) { return faultState().failsNow(Call::Flush, fd) ? refused(EIO) : realSysCalls().fsync(fd); }
+int fakeFsync(int fd) {
+  if (faultState().plan().flushesSkipped) return 0;
+  return faultState().failsNow(Call::Flush, fd) ? refused(EIO) : realSysCalls().fsync(fd);
+}
 
 int fakeRename(const char* from, const char* to) {
   return faultState().failsNow(Call::Rename, from) ? refused(EIO) : realSysCalls().rename(from, to);

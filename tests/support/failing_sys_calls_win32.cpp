@@ -44,6 +44,7 @@ BOOL WINAPI fakeWriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD wrot
 }
 
 BOOL WINAPI fakeFlushFileBuffers(HANDLE file) {
+  if (faultState().plan().flushesSkipped) return TRUE;
   return faultState().failsNow(Call::Flush, fileOf(file)) ? refused(ERROR_IO_DEVICE)
                                                           : realSysCalls().flushFileBuffers(file);
 }

@@ -29,9 +29,7 @@ class FaultState {
   void opened(NativeFile file, const std::string& path) { names_[file] = path; }
 
   // How many of `count` bytes may move now; nothing when a limit is reached.
-  std::optional<std::size_t> bytesToWrite(std::size_t count) const {
-    return allowed(plan_.bytesBeforeDiskFull, written_, count);
-  }
+  std::optional<std::size_t> bytesToWrite(std::size_t count) const;
   std::optional<std::size_t> bytesToRead(std::size_t count) const;
   void wrote(std::size_t bytes) { written_ += bytes; }
   void read(std::size_t bytes) { read_ += bytes; }
