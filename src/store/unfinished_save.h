@@ -8,7 +8,8 @@ namespace kordela {
 // How a load knows an in-place save that never finished.
 //
 // A save that writes "Tavrin.Tbx" where it lies (a symbolic link, a second
-// hard link, a folder this user may not rename in) has the whole new table
+// hard link, a folder this user may not rename in, a system that renames
+// nothing over an open file) has the whole new table
 // on the disk in "Temp.Tbx" first. Then, before it writes the first record
 // into "Tavrin.Tbx", it gives the file a length of one byte past the whole
 // new table, a length that no completed save leaves (a completed save leaves

@@ -26,4 +26,14 @@ RunEnd startAndSave(const DrugTable& table, const FaultPlan& calls, const std::f
   }
 }
 
+DrugTable startAndLoad() {
+  FakePrompter user;
+  RecordStore store;
+  DrugTable shown;
+  shown.prepare();
+  store.openAtStartup(user, user);
+  store.load(shown, user);
+  return shown;
+}
+
 }  // namespace kordela::test

@@ -22,4 +22,8 @@ enum RunEnd : int {
 RunEnd startAndSave(
     const DrugTable& table, const FaultPlan& calls, const std::function<void()>& started = [] {});
 
+// One program's start-up in the current folder and a load, Enter given to
+// every question: the table it then shows.
+DrugTable startAndLoad();
+
 }  // namespace kordela::test

@@ -11,6 +11,8 @@
 #include "platform/file_names.h"
 #include "record_fixtures.h"
 #include "record_store_fixture.h"
+#include "store/unfinished_save.h"
+#include "support/error_text.h"
 #include "support/failing_sys_calls.h"
 
 namespace kordela {
@@ -93,6 +95,23 @@ TEST_F(RecordStoreTest, TheFilesKeepTheirAttributesAndANewTempFileTakesTheRecord
   ASSERT_TRUE(store->save(table, user));
   EXPECT_EQ(::GetFileAttributesW(L"Tavrin.Tbx"), kAttributes);
   EXPECT_EQ(::GetFileAttributesW(L"Temp.Tbx"), kAttributes);
+}
+
+// A folder in "Temp.Tbx"'s place (a folder of Windows holds no FIFOs or
+// sockets) fails the save with "File access denied" before anything is
+// written, and is no sign of an unfinished save.
+TEST_F(RecordStoreTest, AFolderInTheTempFilesPlaceIsNeverTheTempFile) {
+  writeFile("Tavrin.Tbx", recordOf("last saved"));
+  writeFile("Temp.Tbx", "");
+  store->openAtStartup(user, user);
+  store->tempFile().close();  // a file is removed once nobody holds it open
+  fs::remove("Temp.Tbx");
+  fs::create_directory("Temp.Tbx");
+  EXPECT_EQ(test::errorText([&] { store->save(table, user); }), "File access denied");
+  EXPECT_EQ(readFile("Tavrin.Tbx"), recordOf("last saved"));
+  EXPECT_TRUE(fs::is_directory("Temp.Tbx"));
+  EXPECT_TRUE(user.log.empty()) << "nothing said before the failure, not even that it writes";
+  EXPECT_FALSE(unfinishedSaveLeft(1035, "Temp.Tbx"));
 }
 
 }  // namespace

@@ -24,12 +24,12 @@ namespace kordela {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FakePrompter;
 using test::fillRows;
 using test::kSaved;
 using test::kSavedAfterAStartupMessage;
 using test::readFile;
 using test::savedBytes;
+using test::startAndLoad;
 using test::startAndSave;
 using test::writeFile;
 
@@ -183,12 +183,7 @@ TEST_F(SharedFolderTest, AKilledSaveInPlaceIsNeverLoadedAsATable) {
     waitFor(saver);
     const bool wholeBefore = readFile("Tavrin.Tbx") == bytesA || readFile("Tavrin.Tbx") == bytesB;
 
-    FakePrompter user;  // Enter on every question
-    RecordStore next;
-    DrugTable shown;
-    shown.prepare();
-    next.openAtStartup(user, user);
-    next.load(shown, user);
+    DrugTable shown = startAndLoad();
     const std::string loaded = savedBytes(shown);
     if (loaded != bytesA && loaded != bytesB)
       ++mixed;
@@ -226,12 +221,7 @@ TEST_F(SharedFolderTest, HardLinksInTwoFoldersNeverMixTables) {
   const test::ScopedCurrentDir inTwo(folder / "two");
   int loads = 0, mixed = 0, status = 0;
   for (; ::waitpid(saver, &status, WNOHANG) == 0; ++loads) {
-    FakePrompter user;
-    RecordStore store;
-    DrugTable shown;
-    shown.prepare();
-    store.openAtStartup(user, user);
-    store.load(shown, user);
+    const DrugTable shown = startAndLoad();
     const char first = shown.cell(0, 1).empty() ? '?' : shown.cell(0, 1)[0];
     for (int row = 1; row < shown.rowCount(); ++row) {
       if (shown.cell(0, row) != first + std::to_string(row)) {

@@ -1,15 +1,17 @@
 // Programs on one data folder, each another process: one that holds the lock
-// of the record file (a byte range far past its end), and savers, now and
-// then killed while they save.
+// of the record file (a byte range far past its end), and savers, some of
+// them killed while they save.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "program_run.h"
 #include "record_fixtures.h"
@@ -26,10 +28,11 @@ using test::savedBytes;
 using test::writeFile;
 
 // Another program of the tests, from beside this test program, started with
-// `arguments` in the current folder; what it writes can be read.
+// `arguments` in `folder` (the current one when empty); what it writes can be
+// read.
 class OtherProgram {
  public:
-  OtherProgram(const wchar_t* program, const std::wstring& arguments) {
+  OtherProgram(const wchar_t* program, const std::wstring& arguments, const std::filesystem::path& folder = {}) {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE write = nullptr;
     EXPECT_TRUE(::CreatePipe(&output_, &write, &inherited, 0));
@@ -44,8 +47,8 @@ class OtherProgram {
     // once in thousands of starts while others are killed; a second try starts it.
     bool started = false;
     for (int attempt = 0; attempt < 3 && !started; ++attempt) {
-      started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                                 &process_) != 0;
+      started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 folder.empty() ? nullptr : folder.c_str(), &startup, &process_) != 0;
       if (!started && ::GetLastError() != ERROR_INTERNAL_ERROR) break;
     }
     EXPECT_TRUE(started) << "error " << ::GetLastError();
@@ -67,6 +70,7 @@ class OtherProgram {
     EXPECT_TRUE(::ReadFile(output_, text, sizeof text - 1, &got, nullptr));
     return std::string(text, got);
   }
+  bool running() const { return ::WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
   // Waits for the program's end; its exit code, kKilled when it was killed.
   DWORD end() {
     ::WaitForSingleObject(process_.hProcess, INFINITE);
@@ -120,32 +124,55 @@ TEST_F(RecordStoreTest, AnotherProgramsSaveKeepsThisOneWaitingAndItsLoadDoesNot)
   EXPECT_TRUE(impatient.save(table, user)) << "the lock went with the other program";
 }
 
+// The tables of the savers, "A1"... and "B1"..., as saved.
+class SaversTest : public RecordStoreTest {
+ protected:
+  SaversTest() {
+    for (DrugTable* saved : {&tableA, &tableB}) saved->prepare();
+    fillRows(tableA, 2999, "A");
+    fillRows(tableB, 2999, "B");
+    bytesA = savedBytes(tableA);
+    bytesB = savedBytes(tableB);
+  }
+
+  // What the next start of the program in the current folder loads, Enter
+  // given to every question.
+  std::string loadedAtTheNextStart() {
+    DrugTable shown = test::startAndLoad();
+    return savedBytes(shown);
+  }
+  bool isATable(const std::string& bytes) const { return bytes == bytesA || bytes == bytesB; }
+
+  DrugTable tableA;
+  DrugTable tableB;
+  std::string bytesA;
+  std::string bytesB;
+};
+
 // Two programs save at once, and one of them is killed at a random moment of
 // its save. Each save writes the record file in place, so a killed one may
-// leave it partly written, but only once "Temp.Tbx" holds the whole table:
-// one of the two files always holds one.
-TEST_F(RecordStoreTest, SaversAtOnceAndKilledSaversLeaveAWholeTableInOneOfTheFiles) {
-  DrugTable tableA;
-  tableA.prepare();
-  fillRows(tableA, 2999, "A");
-  fillRows(table, 2999, "B");
-  const std::string bytesA = savedBytes(tableA);
-  const std::string bytesB = savedBytes(table);
+// leave it partly written, with the whole table in "Temp.Tbx". The next start
+// never shows a mix: it loads a whole table, or recognises the unfinished
+// save and, on Enter, loads the whole table from "Temp.Tbx".
+TEST_F(SaversTest, SaversAtOnceAndKilledSaversNeverLeaveAMixToBeLoaded) {
   writeFile("Tavrin.Tbx", bytesA);
   writeFile("Temp.Tbx", bytesA);
-
   // How long a save takes here, so that kills land within saves on a fast
-  // machine and on a slow one alike.
-  const auto saveDuration = [] {
+  // machine and on a slow one alike: the middle of three, as the first start
+  // of a program can be slow.
+  std::vector<std::chrono::microseconds> saves;
+  for (int i = 0; i < 3; ++i) {
     OtherProgram saver(L"saver.exe", L"A");
     EXPECT_EQ(saver.said().substr(0, 7), "started");
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(saver.end(), static_cast<DWORD>(test::kSaved));
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-  }();
+    saves.push_back(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started));
+  }
+  std::sort(saves.begin(), saves.end());
+  const std::chrono::microseconds saveDuration = saves[1];
   std::mt19937 random(20261224);
   constexpr int kRounds = 100;
-  int whole = 0, partialWithTemp = 0, lost = 0, killedMidSave = 0, failedSaves = 0;
+  int whole = 0, recovered = 0, mixed = 0, killedMidSave = 0, failedSaves = 0;
   for (int round = 0; round < kRounds; ++round) {
     OtherProgram a(L"saver.exe", L"A");
     OtherProgram b(L"saver.exe", L"B");
@@ -161,22 +188,47 @@ TEST_F(RecordStoreTest, SaversAtOnceAndKilledSaversLeaveAWholeTableInOneOfTheFil
       else if (code != static_cast<DWORD>(test::kSaved))
         ++failedSaves;
     }
-    const std::string recordFile = readFile("Tavrin.Tbx");
-    const std::string tempFile = readFile("Temp.Tbx");
-    if (recordFile == bytesA || recordFile == bytesB)
+    const bool wholeBefore = isATable(readFile("Tavrin.Tbx"));
+    if (!isATable(loadedAtTheNextStart()))
+      ++mixed;
+    else if (wholeBefore)
       ++whole;
-    else if (tempFile == bytesA || tempFile == bytesB)
-      ++partialWithTemp;
     else
-      ++lost;
+      ++recovered;
   }
   std::printf(
-      "%d rounds: %d savers killed during their save; record file whole %d, partial with a whole table in "
-      "Temp.Tbx %d, lost %d; saves that failed %d\n",
-      kRounds, killedMidSave, whole, partialWithTemp, lost, failedSaves);
-  EXPECT_EQ(lost, 0);
+      "%d rounds: %d savers killed during their save; a whole record file loaded %d, the unfinished save loaded "
+      "from Temp.Tbx %d, mixed %d; saves that failed %d\n",
+      kRounds, killedMidSave, whole, recovered, mixed, failedSaves);
+  EXPECT_EQ(mixed, 0);
   EXPECT_EQ(failedSaves, 0);
-  EXPECT_GT(partialWithTemp, 0) << "no kill landed while the record file was written; the rounds showed nothing";
+  EXPECT_GT(recovered, 0) << "no kill landed while the record file was written; the rounds showed nothing";
+  EXPECT_TRUE(isATable(readFile("Tavrin.Tbx"))) << "the last load left the record file unfinished";
+}
+
+// A record file with hard links in two data folders: one program saves in
+// one folder while programs in the other load through the other name. The
+// lock is on the file itself, which both names share, so every load waits for
+// the save and shows one whole table.
+TEST_F(SaversTest, HardLinksInTwoFoldersNeverMixTables) {
+  std::filesystem::create_directory("one");
+  std::filesystem::create_directory("two");
+  writeFile("one/Tavrin.Tbx", bytesA);
+  writeFile("one/Temp.Tbx", "");
+  writeFile("two/Temp.Tbx", "");
+  std::filesystem::create_hard_link("one/Tavrin.Tbx", "two/Tavrin.Tbx");
+  std::wstring tables;
+  for (int i = 0; i < 100; ++i) tables += L"BA";
+  OtherProgram saver(L"saver.exe", tables, dir / "one");
+  const test::ScopedCurrentDir inTwo(dir / "two");
+  int loads = 0, mixed = 0;
+  for (; saver.running(); ++loads) {
+    if (!isATable(loadedAtTheNextStart())) ++mixed;
+  }
+  std::printf("%d loads through the other folder's link during %zu saves: mixed %d\n", loads, tables.size(), mixed);
+  EXPECT_EQ(mixed, 0);
+  EXPECT_GT(loads, 0);
+  EXPECT_EQ(saver.end(), static_cast<DWORD>(test::kSaved)) << "a save failed";
 }
 
 }  // namespace
