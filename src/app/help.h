@@ -3,22 +3,16 @@
 #include <functional>
 #include <string>
 
-class QString;
 class QUrl;
 class QWidget;
 
 namespace kordela {
 
-// Whether the desktop has an application registered for the file's type
-// (asked of xdg-mime); false where xdg-mime is missing.
-bool desktopHasViewerFor(const QString& file);
-
-// Hands a document to the desktop's viewer for its kind; false when none took it.
+// Hands a document to the viewer the desktop has registered for its kind; false when none took it.
 using DocumentViewer = std::function<bool(const QUrl&)>;
+// The desktop's own viewer: xdg-open's where xdg-mime names one (desktop_viewer_xdg.cpp), the Windows shell's
+// "open", working in the document's folder (desktop_viewer_shell.cpp); the build compiles the one its system has.
 bool openWithDesktopViewer(const QUrl& document);
-// The same with a given hand-over, which is asked only where the desktop has
-// an application registered for the document's type.
-bool openIfViewerRegistered(const QUrl& document, const DocumentViewer& handOver);
 
 // Opens "TavrinPomoc.hlp" from the start-up folder with the desktop's viewer.
 // Where the file is missing, or no viewer takes it, the user guide appears in

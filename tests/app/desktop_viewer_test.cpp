@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/help.h"
 #include "app/help_window.h"
+#include "app/xdg_viewer.h"
 #include "support/temp_dir.h"
 
 namespace kordela::test {
