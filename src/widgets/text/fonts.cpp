@@ -1,20 +1,25 @@
 #include "widgets/text/fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace kordela {
 namespace {
 
-QFont installedFont(const QString& family, const QString& standIn, int pixelHeight) {
-  const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-  QFont font(installed ? family : standIn);
+QFont installedFont(const QString& face, const QString& standIn, int pixelHeight) {
+  QFont font(chooseFace(face, standIn, QFontDatabase::families()));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelHeight);
   return font;
 }
 
 }  // namespace
+
+QString chooseFace(const QString& face, const QString& standIn, const QStringList& installed) {
+  // Tahoma has been Windows' dialog face since Windows 2000, Segoe UI its own face since Vista.
+  for (const QString& candidate : {face, standIn, QStringLiteral("Tahoma"), QStringLiteral("Segoe UI")})
+    if (installed.contains(candidate, Qt::CaseInsensitive)) return candidate;
+  return standIn;
+}
 
 QFont uiFont(int pixelHeight, bool bold, bool underline) {
   QFont font = installedFont(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), pixelHeight);

@@ -18,5 +18,21 @@ TEST(Fonts, TheFaceAskedForIsInstalledAndDrawnAtTheGivenHeight) {
   }
 }
 
+TEST(Fonts, AMissingFaceGivesWayToTheFirstInstalledStandIn) {
+  const struct {
+    QStringList installed;
+    QString chosen;
+  } cases[] = {
+      {{"Tahoma", "ms sans serif", "Liberation Sans"}, "MS Sans Serif"},
+      {{"Segoe UI", "Tahoma", "Liberation Sans"}, "Liberation Sans"},
+      {{"Segoe UI", "Tahoma", "Arial"}, "Tahoma"},
+      {{"Segoe UI", "Arial"}, "Segoe UI"},
+      {{"Arial"}, "Liberation Sans"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(chooseFace("MS Sans Serif", "Liberation Sans", c.installed), c.chosen)
+        << c.installed.join(", ").toStdString();
+}
+
 }  // namespace
 }  // namespace kordela
