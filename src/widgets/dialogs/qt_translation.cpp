@@ -7,7 +7,10 @@
 namespace kordela {
 
 bool installQtPolish(QTranslator& translator) {
-  if (!translator.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+  const QString name = QStringLiteral("qtbase_pl");
+  // A program built with Qt inside carries the translation among its resources; otherwise it is Qt's own file.
+  if ((!translator.load(name, QStringLiteral(":/i18n")) &&
+       !translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) ||
       !QCoreApplication::installTranslator(&translator))
     return false;
   // Delivered now, the change of language reaches only the widgets that
