@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "after_first_paint.h"
 #include "app/tavrin_form.h"
 #include "platform/cp1250.h"
 #include "store/drug_record.h"
@@ -56,25 +57,6 @@ double nowMicroseconds() {
   clock_gettime(CLOCK_MONOTONIC, &now);
   return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
 }
-
-// Calls `then` once, on the next turn of the event loop after the widget's
-// first paint: by then the painted frame has gone to the X server.
-class AfterFirstPaint : public QObject {
- public:
-  AfterFirstPaint(QWidget* widget, std::function<void()> then) : then_(std::move(then)) {
-    widget->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && then_) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [then = std::exchange(then_, {})] { then(); });
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> then_;
-};
 
 void report(const char* name) {
   std::printf("%s %.1f\n", name, nowMicroseconds());

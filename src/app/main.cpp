@@ -1,28 +1,4 @@
 // Kordela: finding a medicine on the list of reimbursed medicines.
-#include <QTranslator>
+#include "app/program.h"
 
-#include "app/tavrin_form.h"
-#include "widgets/dialogs/error_report.h"
-#include "widgets/dialogs/qt_prompter.h"
-#include "widgets/dialogs/qt_translation.h"
-
-int main(int argc, char** argv) {
-  kordela::Application application(argc, argv);
-  // The application title captions every message box. It is set as the
-  // application's name, not its display name, which X11 would append to the
-  // window's own caption.
-  application.setApplicationName("Kordela - lokalizacja na liscie");
-  // Lets the desktop match the window to its menu entry and icon.
-  application.setDesktopFileName("pl.kordela.Kordela");
-  QTranslator qtPolish;
-  kordela::installQtPolish(qtPolish);
-
-  // The start-up messages come before the window and belong to no window;
-  // everything asked afterwards opens over it.
-  kordela::QtPrompter prompter;
-  kordela::TTavrinForm form(prompter);
-  prompter.setOwner(&form);
-  kordela::setErrorReportOwner(&form);
-  form.show();
-  return application.exec();
-}
+int main(int argc, char** argv) { return kordela::runProgram(argc, argv); }
