@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Builds for 64-bit Windows into build-windows/: installs what is missing, makes sure the static Qt for Windows is
-# in the cache (built once from Debian's source, see windows-qt.sh), then cross-builds against it. Each step says
-# what it does; a failed step says which it was.
+# Builds Kordela for 64-bit Windows into build-windows/: installs what is missing, makes sure the static Qt for
+# Windows is in the cache (built once from Debian's source, see windows-qt.sh), cross-builds against it, and makes
+#   build-windows/kordela.exe                     the program, static and stripped
+#   build-windows/Kordela-VERSION-win64.zip       to unpack and run anywhere
+#   build-windows/Kordela-VERSION-setup.exe       the per-user setup
+# The build tree is build-windows/app (with the start-up benchmark's programs and the end-to-end tests under Wine,
+# which `ctest --test-dir build-windows/app` runs). Each step says what it does; a failed step says which it was.
 #
 # Environment: KORDELA_CACHE (where the Qt is kept, default ~/.cache/kordela), KORDELA_JOBS (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 out=$root/build-windows
+build=$out/app
 jobs=${KORDELA_JOBS:-$(nproc)}
 mkdir -p "$out"
 
@@ -24,10 +29,25 @@ scripts/install-deps.sh
 begin "Qt for Windows"
 qt=$(KORDELA_JOBS=$jobs scripts/windows-qt.sh | tail -n 1)
 
-# The bare static Qt window: the floor of the start-up time under Wine.
-begin "the bare window"
-cmake -S bench/windows -B "$out/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" >"$out/bench.log"
-cmake --build "$out/bench" --parallel "$jobs"
+# The picture is decoded through libjpeg's own API, by the libjpeg that the static Qt carries.
+begin "configuring (log: $build/configure.log)"
+mkdir -p "$build"
+if ! cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
+     -DJPEG_INCLUDE_DIR="$qt/include/QtJpeg" -DJPEG_LIBRARY="$qt/lib/libQt6BundledLibjpeg.a" \
+     -DKORDELA_BUILD_BENCH=OFF >"$build/configure.log" 2>&1; then
+  tail -n 30 "$build/configure.log" >&2
+  false
+fi
 
-echo "== windows: done"
+begin "building"
+cmake --build "$build" --parallel "$jobs"
+
+begin "kordela.exe"
+x86_64-w64-mingw32-strip -o "$out/kordela.exe" "$build/src/app/kordela.exe"
+
+begin "packages"
+version=$(sed -n 's/^project(Kordela VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+packaging/windows/make-packages.sh "$out/kordela.exe" "$version" "$out"
+
+echo "== windows: done: $out/kordela.exe ($(du -h "$out/kordela.exe" | cut -f1))"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Start-up of a Windows program under Wine on an Xvfb display of its own: from the start of the process to the
-# moments the program writes on its output ("application", "painted"; bare_window.exe writes both), timestamped
-# here as they arrive, and to its exit. The program must end by itself once painted (bare_window.exe --exit).
-#   startup_under_wine.sh [--repetitions N] [--screenshot FILE] PROGRAM.exe [ARGUMENTS...]
-# The Wine prefix is wine-prefix beside the program, made on first use. Wine's server is kept up for the whole
-# run, as Windows has its own; the first run, which starts Wine's services, is reported apart.
-# With --screenshot, one more run without ARGUMENTS is photographed once painted, then ended.
+# Start-up under Wine on an Xvfb display of its own, in one run: the program (program_window.exe, which starts as
+# kordela.exe does) beside the framework's floor, a bare static Qt window (bare_window.exe, also with a line of
+# text). Each is timed from the start of its process to the moments it writes on its output, timestamped here as
+# they arrive, and to its exit; the runs take turns, so that a change of the machine's load meets all alike.
+#   startup_under_wine.sh [--repetitions N] [--screenshot FILE] BUILD_DIR
+# BUILD_DIR is the Windows build (build-windows/app). The program starts in a folder with the sample description
+# files and empty record files, as a day's start with nothing saved yet, without messages. The Wine prefix is
+# wine-prefix in the benchmarks' folder, made on first use, on a Polish Windows. Wine's server is kept up for the
+# whole run, as Windows has its own; the first run of each, which starts Wine's services, is reported apart.
+# With --screenshot, the program's window is photographed once painted, then ended.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../scripts/wine-env.sh"
@@ -18,12 +21,14 @@ while [[ ${1:-} == --* ]]; do
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
-if [[ $# -lt 1 ]]; then
-  echo "usage: $0 [--repetitions N] [--screenshot FILE] PROGRAM.exe [ARGUMENTS...]" >&2
+if [[ $# -ne 1 ]]; then
+  echo "usage: $0 [--repetitions N] [--screenshot FILE] BUILD_DIR" >&2
   exit 2
 fi
-program=$(realpath "$1")
-shift
+programs=$(realpath "$1")/bench/windows
+for exe in bare_window program_window; do
+  [[ -f $programs/$exe.exe ]] || { echo "no $programs/$exe.exe: build with scripts/build-windows.sh" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 xvfb=
@@ -40,36 +45,52 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
+# A Polish Windows (code page 1250, Polish texts), given to Wine alone: this shell may not have the locale.
+polish=(env LC_ALL=pl_PL.UTF-8)
 
-wine_use_prefix "$(dirname "$program")/wine-prefix"
+wine_use_prefix "$programs/wine-prefix"
+folder=$work/data
+mkdir -p "$folder"
+cp "$here/../../data/LekTytul.Tbx" "$here/../../data/LekOpisTab.tbx" "$folder/"
+: >"$folder/Temp.Tbx"
+: >"$folder/Tavrin.Tbx"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# One run: prints "MOMENT MILLISECONDS" for each moment and for the exit, counted from the start.
+# One run of NAME: prints "NAME MOMENT MILLISECONDS" for each moment and for the exit, counted from the start.
 run_once() {
-  local started
+  local name=$1 started
+  shift
   started=$(now_ms)
   # A Windows program ends its lines with CR LF.
-  { wine "$program" "$@" || echo "failed $?"; } | while read -r moment; do
-    echo "${moment%$'\r'} $(($(now_ms) - started))"
+  { (cd "$folder" && "${polish[@]}" wine "$@") || echo "failed $?"; } | while read -r moment; do
+    echo "$name ${moment%$'\r'} $(($(now_ms) - started))"
   done
-  echo "exit $(($(now_ms) - started))"
+  echo "$name exit $(($(now_ms) - started))"
+}
+run_each() {
+  run_once bare "$programs/bare_window.exe" --exit
+  run_once bare+text "$programs/bare_window.exe" --text --exit
+  run_once program "$programs/program_window.exe" --exit
 }
 
 # A server already up for this prefix is used as it is.
 wineserver --persistent 2>/dev/null || true
-echo "first run (Wine's services start with it):"
-run_once "$@" | sed 's/^/  /'
-for ((i = 0; i < repetitions; i++)); do run_once "$@"; done >"$work/runs"
-grep -q '^failed' "$work/runs" && { echo "a run failed" >&2; exit 1; }
-echo "$repetitions runs, median (min, max) in ms:"
-for moment in application painted exit; do
-  grep "^$moment " "$work/runs" | cut -d' ' -f2 | sort -n |
-    awk -v m="$moment" '{ v[NR] = $1 } END { printf "  %-12s %6d (%d, %d)\n", m, v[int((NR + 1) / 2)], v[1], v[NR] }'
+echo "first runs (Wine's services start with them):"
+run_each | sed 's/^/  /'
+for ((i = 0; i < repetitions; i++)); do run_each; done >"$work/runs"
+grep -q ' failed ' "$work/runs" && { echo "a run failed: $(grep ' failed ' "$work/runs" | head -n 1)" >&2; exit 1; }
+echo "$repetitions runs each, median (min, max) in ms from the start of the process:"
+for name in bare bare+text program; do
+  for moment in application form painted exit; do
+    { grep "^$name $moment " "$work/runs" || true; } | cut -d' ' -f3 | sort -n |
+      awk -v n="$name" -v m="$moment" \
+        'NR { v[NR] = $1 } END { if (NR) printf "  %-10s %-12s %6d (%d, %d)\n", n, m, v[int((NR + 1) / 2)], v[1], v[NR] }'
+  done
 done
 
 if [[ -n $screenshot ]]; then
-  wine "$program" >"$work/shown" &
+  (cd "$folder" && exec "${polish[@]}" wine "$programs/program_window.exe") >"$work/shown" &
   shown=$!
   for _ in $(seq 200); do grep -q '^painted' "$work/shown" && break; sleep 0.05; done
   grep -q '^painted' "$work/shown" || { echo "the program did not paint its window" >&2; exit 1; }
