@@ -4,8 +4,8 @@
 #   build-windows/kordela.exe                     the program, static and stripped
 #   build-windows/Kordela-VERSION-win64.zip       to unpack and run anywhere
 #   build-windows/Kordela-VERSION-setup.exe       the per-user setup
-# The build tree is build-windows/app (with the start-up benchmark's programs and the end-to-end tests under Wine,
-# which `ctest --test-dir build-windows/app` runs). Each step says what it does; a failed step says which it was.
+# The build tree is build-windows/app, which makes the three, and holds the start-up benchmark's programs and the
+# end-to-end tests under Wine, which `ctest --test-dir build-windows/app` runs. Each step says what it does; a failed step says which it was.
 #
 # Environment: KORDELA_CACHE (where the Qt is kept, default ~/.cache/kordela), KORDELA_JOBS (default: every core).
 set -euo pipefail
@@ -43,11 +43,9 @@ fi
 begin "building"
 cmake --build "$build" --parallel "$jobs"
 
-begin "kordela.exe"
-x86_64-w64-mingw32-strip -o "$out/kordela.exe" "$build/src/app/kordela.exe"
-
-begin "packages"
-version=$(sed -n 's/^project(Kordela VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-packaging/windows/make-packages.sh "$out/kordela.exe" "$version" "$out"
-
-echo "== windows: done: $out/kordela.exe ($(du -h "$out/kordela.exe" | cut -f1))"
+begin "the program and its packages"
+cp "$build/src/app/kordela.exe" "$build"/packaging/windows/Kordela-*-{win64.zip,setup.exe} "$out/"
+for made in "$out"/kordela.exe "$out"/Kordela-*-{win64.zip,setup.exe}; do
+  echo "$made ($(du -h "$made" | cut -f1))"
+done
+echo "== windows: done"
