@@ -14,9 +14,15 @@ start_program() {
   # the boxes answered are those of this run only.
   answered=()
 }
+# Waits at most 20 s; a search fails outright when a window goes while
+# xdotool looks at it (a message box just answered), and is tried again.
 main_window() {
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_title" | head -n 1) ||
-    fail "the main window did not open"
+  window=
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name "$window_title" 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+    sleep 0.1
+  done
+  [[ -n $window ]] || fail "the main window did not open"
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 

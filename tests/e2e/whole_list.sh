@@ -18,6 +18,8 @@ record_bytes=1034 medicines=4500
 source "$here/x_display.sh"
 # shellcheck source=program_window.sh
 source "$here/program_window.sh"
+# shellcheck source=search_panel.sh
+source "$here/search_panel.sh"
 start_x_display 1024x768 "$manager"
 
 cp "$data/LekTytul.Tbx" "$data/LekOpisTab.tbx" "$work/"
@@ -77,25 +79,6 @@ sleep 0.5
 [[ -z $(new_box '^Confirm$') ]] || fail "the load of a grown save asked a question"
 tool_button 152
 
-# The search panel's "pozycja w tabeli" number, as pixels.
-number_box() { import -window "$window" -crop 63x23+595+251 +repage rgb:- | md5sum; }
-# Waits until the number box stops changing and differs from $1.
-settled_number_other_than() {
-  local last="" now
-  for _ in $(seq 100); do
-    now=$(number_box)
-    [[ $now != "$1" && $now == "$last" ]] && { echo "$now"; return 0; }
-    last=$now
-    sleep 0.1
-  done
-  return 1
-}
-# Clicking the edit empties it and the number; the pointer then moves off
-# every control so that no hint covers the number.
-new_search() {
-  click $((256 + 2 + 16 + 40)) $((160 + 2 + 88 + 10))
-  xdotool mousemove --window "$window" $((256 + 2 + 200)) $((160 + 2 + 110))
-}
 wait_until test -n "$(number_box)" || fail "no search panel"
 new_search
 sleep 0.2
@@ -104,20 +87,6 @@ empty=$(number_box)
 # a slower pace keeps the X server from dropping any.
 xdotool type --delay 120 "Żół"
 by_name=$(settled_number_other_than "$empty") || fail "typing Żół found nothing"
-
-# The spinner's right arrow chooses the next column. Under a window manager a
-# click can now and then be lost, so it is repeated until the column's number
-# has changed.
-column_box() { import -window "$window" -crop 37x22+508+202 +repage rgb:- | md5sum; }
-next_column() {
-  local before
-  before=$(column_box)
-  for _ in 1 2 3; do
-    click $((256 + 2 + 136 + 80)) $((160 + 2 + 38 + 13))
-    for _ in $(seq 20); do [[ $(column_box) != "$before" ]] && return 0; sleep 0.1; done
-  done
-  return 1
-}
 
 # The same medicine's code in the next column shows the same number; the next
 # medicine's code another.
