@@ -44,7 +44,7 @@ expected="$(winepath -w "$folder/TavrinPomoc.hlp" | tr -d '\r')"
 [[ $(tr -d '\r' <"$folder/opened.txt") == "$expected" ]] ||
   fail "the viewer got \"$(tr -d '\r' <"$folder/opened.txt")\", not $expected"
 sleep 1
-only_main_window || fail "the help window showed beside the viewer: $(shown_captions)"
+only_main_window || fail "the help window showed beside the viewer: $(shown_window_names)"
 
 # No program for ".hlp" files.
 wine reg delete 'HKCR\.hlp' /f >/dev/null

@@ -12,6 +12,8 @@ here=$(dirname "$0")
 
 # shellcheck source=sessions.sh
 source "$here/sessions.sh"
+# shellcheck source=../search_panel.sh
+source "$here/../search_panel.sh"
 start_windows_test "$manager" "$base_prefix"
 
 for system in linux windows; do
@@ -34,55 +36,22 @@ main_window
 load_with_no
 tool_button 152
 
-# The search panel's "pozycja w tabeli" number and the column's number, as pixels, taken from the screen at the
-# window's place there (Wine's X window holds more than what the window shows).
-pixels() {
-  local x y
-  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
-  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $NF }')
-  import -window root -crop "$1+$((x + $2))+$((y + $3))" +repage -depth 8 rgb:- | md5sum
-}
-number_box() { pixels 63x23 595 251; }
-column_box() { pixels 37x22 508 202; }
-# The number once it has stopped changing.
-settled_number() {
-  local last="" now
-  for _ in $(seq 100); do
-    now=$(number_box)
-    [[ $now == "$last" ]] && { echo "$now"; return 0; }
-    last=$now
-    sleep 0.1
-  done
-  return 1
-}
-# Clicking the edit empties it and the number; the pointer then moves off every control so that no hint covers
-# the number. The text is typed by Windows' own key presses (see type_text.cpp).
+# The text is typed by Windows' own key presses (see type_text.cpp).
 search_for() {
-  click $((256 + 2 + 16 + 40)) $((160 + 2 + 88 + 10))
-  xdotool mousemove --window "$window" $((256 + 2 + 200)) $((160 + 2 + 110))
+  new_search
   printf %s "$1" | wine_polish "$windows_tools/type_text.exe"
-  settled_number
-}
-# The spinner's right arrow, until the column's number has changed (a click under a window manager may be lost).
-next_column() {
-  local before
-  before=$(column_box)
-  for _ in 1 2 3; do
-    click $((256 + 2 + 136 + 80)) $((160 + 2 + 38 + 13))
-    for _ in $(seq 20); do [[ $(column_box) != "$before" ]] && return 0; sleep 0.1; done
-  done
-  fail "the spinner did not choose the next column"
+  settled_number_other_than ""
 }
 
 wait_until test -n "$(number_box)" || fail "no search panel"
 nothing=$(search_for "")
-next_column  # column 3, the medicine's name
+next_column || fail "the spinner did not choose column 3"  # the medicine's name
 by_name=$(search_for "Świ")
 [[ $by_name != "$nothing" ]] || fail "Świ found nothing"
 other=$(search_for "Łag")
 [[ $other != "$nothing" && $other != "$by_name" ]] || fail "Łag did not find another medicine"
-next_column
-next_column  # column 5, the medicine's code
+next_column || fail "the spinner did not choose column 4"
+next_column || fail "the spinner did not choose column 5"  # the medicine's code
 [[ $(search_for 5901234089722) == "$by_name" ]] || fail "Świ did not find the row of Świetloprost's code"
 finish
 echo "1 passed, 0 failed"

@@ -79,12 +79,7 @@ answer_any() {
   local box
   while box=$(unanswered_box "$1" "${QUIET:-2}"); do press_on_box "$box" "$2"; done
 }
-# The captions of the program's shown windows, for failure messages.
-shown_captions() {
-  local id
-  for id in $(shown_windows); do printf '"%s" ' "$(xdotool getwindowname "$id" 2>/dev/null)"; done
-}
-no_box_left() { wait_until only_main_window || fail "a window is left over the main window ($system): $(shown_captions)"; }
+no_box_left() { wait_until only_main_window || fail "a window is left over the main window ($system): $(shown_window_names)"; }
 
 # The toolbar: buttons from its left end, 32 pixels wide, or from its right-anchored part.
 tool_button() { click $((3 + $1 + 16)) 22; }
