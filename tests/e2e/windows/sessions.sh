@@ -16,7 +16,7 @@ source "$windows_tests/../program_window.sh"
 source "$windows_tests/../../../scripts/wine-env.sh"
 
 app_title='^Kordela - lokalizacja na liscie$'
-windows_tools=${windows_tools:-}
+windows_tools=${windows_tools:-} windows_binary=${windows_binary:-} linux_binary=${linux_binary:-}
 
 start_windows_test() {
   start_x_display 1024x768 "$1"
@@ -61,6 +61,7 @@ unanswered_box() {
 press_on_box() {
   local box=$1
   answered+=("$box")
+  echo "$system: \"$(xdotool getwindowname "$box" 2>/dev/null)\" answered with $2"
   xdotool windowfocus --sync "$box" 2>/dev/null || true
   xdotool key --clearmodifiers "$2"
   wait_until eval '! shown_windows | grep -qx "$box"' || fail "a box did not close on $2 ($system)"
@@ -92,7 +93,7 @@ finish() {
 
 # The first start in an empty data folder: the two messages about the record files, each OK'd with Enter.
 first_start() {
-  echo "$system: ${FUNCNAME[0]} $* ($SECONDS s)"
+  echo "$system: ${FUNCNAME[0]} ($SECONDS s)"
   local box
   for message in "Temp.Tbx" "Tavrin.Tbx"; do
     box=$(unanswered_box "$app_title" 30) || fail "no message about $message ($system)"
@@ -132,7 +133,7 @@ choose_file() {
 
 # "serwis", "1-sze wczytanie", the list chosen in the dialog; No to whatever the import asks; "serwis" again.
 import_list() {
-  echo "$system: ${FUNCNAME[0]} $* ($SECONDS s)"
+  echo "$system: ${FUNCNAME[0]} ($SECONDS s)"
   service
   click $(($(right_anchored 468) + 4 + 42)) $((3 + 2 + 14 + 8))
   choose_file "$1"
@@ -142,14 +143,14 @@ import_list() {
 }
 # "zapisz do pliku", Yes to its confirmation and to every question after it.
 save_with_yes() {
-  echo "$system: ${FUNCNAME[0]} $* ($SECONDS s)"
+  echo "$system: ${FUNCNAME[0]} ($SECONDS s)"
   tool_button 64
   answer_all '^Confirm$' y "the save"
   no_box_left
 }
 # "wczytaj do tabeli", No to each of its questions.
 load_with_no() {
-  echo "$system: ${FUNCNAME[0]} $* ($SECONDS s)"
+  echo "$system: ${FUNCNAME[0]} ($SECONDS s)"
   tool_button 21
   answer_any '^Confirm$' n
   no_box_left

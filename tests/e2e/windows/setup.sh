@@ -52,7 +52,7 @@ wait_until program_ended || fail "the program did not end on konczymy"
 
 # The uninstaller hands its work to a copy of itself and returns at once.
 wine_polish "$installed/odinstaluj.exe" /S
-wait_until test ! -e "$installed" || fail "the uninstaller left $(ls "$installed" | tr '\n' ' ')"
+wait_until test ! -e "$installed" || fail "the uninstaller left $(find "$installed" -mindepth 1 -printf '%P ')"
 [[ ! -e $entry ]] || fail "the uninstaller left the Start menu entry"
 if wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kordela' >/dev/null 2>&1; then
   fail "the uninstaller left its entry among the installed programs"
