@@ -80,7 +80,10 @@ answer_any() {
   local box
   while box=$(unanswered_box "$1" "${QUIET:-2}"); do press_on_box "$box" "$2"; done
 }
-no_box_left() { wait_until only_main_window || fail "a window is left over the main window ($system): $(shown_window_names)"; }
+# Usage: no_box_left AFTER_WHAT
+no_box_left() {
+  wait_until only_main_window || fail "a window is left over the main window $1 ($system): $(shown_window_names)"
+}
 
 # The toolbar: buttons from its left end, 32 pixels wide, or from its right-anchored part.
 tool_button() { click $((3 + $1 + 16)) 22; }
@@ -138,7 +141,7 @@ import_list() {
   click $(($(right_anchored 468) + 4 + 42)) $((3 + 2 + 14 + 8))
   choose_file "$1"
   answer_any '^Confirm$' n
-  no_box_left
+  no_box_left "after the import"
   service
 }
 # "zapisz do pliku", Yes to its confirmation and to every question after it.
@@ -146,12 +149,12 @@ save_with_yes() {
   echo "$system: ${FUNCNAME[0]} ($SECONDS s)"
   tool_button 64
   answer_all '^Confirm$' y "the save"
-  no_box_left
+  no_box_left "after the save (an error message?)"
 }
 # "wczytaj do tabeli", No to each of its questions.
 load_with_no() {
   echo "$system: ${FUNCNAME[0]} ($SECONDS s)"
   tool_button 21
   answer_any '^Confirm$' n
-  no_box_left
+  no_box_left "after the load"
 }
