@@ -26,6 +26,20 @@ settled_number_other_than() {
   done
   return 1
 }
+# Types $1 into an emptied search edit until the number box shows a number
+# other than $2, and prints it. Letters beyond ASCII go through a keycode that
+# xdotool remaps for each one, and on a busy machine the X server now and then
+# delivers such a key before the new mapping; the search is then typed again.
+search_until_found() {
+  local found
+  for _ in 1 2 3; do
+    new_search
+    sleep 0.2
+    xdotool type --delay 120 "$1"
+    found=$(settled_number_other_than "$2") && { echo "$found"; return 0; }
+  done
+  return 1
+}
 # Clicking the edit empties it and the number; the pointer then moves off
 # every control so that no hint covers the number.
 new_search() {

@@ -83,10 +83,7 @@ wait_until test -n "$(number_box)" || fail "no search panel"
 new_search
 sleep 0.2
 empty=$(number_box)
-# Letters beyond ASCII go through a keycode that xdotool remaps for each one;
-# a slower pace keeps the X server from dropping any.
-xdotool type --delay 120 "Żół"
-by_name=$(settled_number_other_than "$empty") || fail "typing Żół found nothing"
+by_name=$(search_until_found "Żół" "$empty") || fail "typing Żół found nothing, three times"
 
 # The same medicine's code in the next column shows the same number; the next
 # medicine's code another.
