@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <filesystem>
 
 #include "app/help.h"
 #include "app/messages.h"
@@ -14,6 +13,7 @@
 #include "lookup/detail_rows.h"
 #include "lookup/section.h"
 #include "platform/date_time.h"
+#include "platform/file_names.h"
 #include "store/messages.h"
 #include "store/prompter.h"
 #include "store/save_losses.h"
@@ -64,7 +64,7 @@ void TTavrinForm::FormCreate() {
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
   resize(width(), screen.height() - 2 * y());
   resize(screen.width() - 2 * x(), height());
-  StartDir = std::filesystem::current_path().string();
+  StartDir = currentFolder();
   StatusBar1->setPanelText(kStartTimePanel, fromCp1250(formatNow()));
   table_.prepare();
   Panel3->hide();

@@ -30,6 +30,11 @@ bool isSymbolicLink(const std::string& path);
 // let this user remove it).
 void removeName(const std::string& path);
 
+// The full path of the current directory, in the program's own bytes (on
+// Windows its Windows-1250 text, as every name the program holds), or empty
+// text when it cannot be had.
+std::string currentFolder();
+
 // The folder that holds `path`: "." for a bare name.
 std::string folderOf(const std::string& path);
 

@@ -57,4 +57,11 @@ bool replacingKeepsWhatOthersSee(const std::string& path) {
   return !S_ISLNK(link->st_mode) && link->st_nlink <= 1 && link->st_uid == ::geteuid();
 }
 
+// The system's own bytes of the name, as the program holds every name.
+std::string currentFolder() {
+  std::error_code ec;
+  const auto folder = std::filesystem::current_path(ec);
+  return ec ? std::string() : folder.string();
+}
+
 }  // namespace kordela

@@ -62,4 +62,17 @@ bool folderAllowsRenaming(const std::string& folder) { return sysCalls().probeFo
 // program that uses the folder. So the record file is always written in place.
 bool replacingKeepsWhatOthersSee(const std::string&) { return false; }
 
+// Asked in UTF-16 and turned into Windows-1250 through the platform's table:
+// the C++ library's current_path() gives the name in UTF-8, which the other
+// calls would read as Windows-1250 and so miss a folder with Polish letters.
+std::string currentFolder() {
+  const DWORD needed = ::GetCurrentDirectoryW(0, nullptr);
+  if (needed == 0) return std::string();
+  std::wstring folder(needed, L'\0');
+  const DWORD length = ::GetCurrentDirectoryW(needed, folder.data());
+  if (length == 0 || length >= needed) return std::string();
+  folder.resize(length);
+  return fromWide(folder);
+}
+
 }  // namespace kordela

@@ -1,7 +1,5 @@
 #include "store/record_store.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -19,12 +17,6 @@ namespace {
 constexpr std::size_t kRecordsPerRead = 256;
 
 bool isMissing(const InOutError& error) { return error.code() == io::kFileNotFound; }
-
-std::string currentFolder() {
-  std::error_code ec;
-  const auto folder = std::filesystem::current_path(ec);
-  return ec ? std::string() : folder.string();
-}
 
 }  // namespace
 
