@@ -41,22 +41,6 @@ struct stat statusOf(const FileDescriptor& file) {
   return info;
 }
 
-void throwFileError(int err, const std::string& path) { throw inOutErrorFromSystemError(err, path); }
-
-FileDescriptor::~FileDescriptor() { close(); }
-
-FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept
-    : file_(std::exchange(other.file_, kNoFile)), path_(std::move(other.path_)) {}
-
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-  if (this != &other) {
-    close();
-    file_ = std::exchange(other.file_, kNoFile);
-    path_ = std::move(other.path_);
-  }
-  return *this;
-}
-
 FileDescriptor FileDescriptor::open(const std::string& path, OpenMode mode, LinkInPlace link) {
   const int noFollow = link == LinkInPlace::Refuse ? O_NOFOLLOW : 0;
   int fd;

@@ -65,22 +65,6 @@ FileIdentity identityFromInformation(const BY_HANDLE_FILE_INFORMATION& informati
               wide(information.ftLastWriteTime.dwHighDateTime, information.ftLastWriteTime.dwLowDateTime))};
 }
 
-void throwFileError(int err, const std::string& path) { throw inOutErrorFromSystemError(err, path); }
-
-FileDescriptor::~FileDescriptor() { close(); }
-
-FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept
-    : file_(std::exchange(other.file_, kNoFile)), path_(std::move(other.path_)) {}
-
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-  if (this != &other) {
-    close();
-    file_ = std::exchange(other.file_, kNoFile);
-    path_ = std::move(other.path_);
-  }
-  return *this;
-}
-
 // A folder opened as a file is refused by the system with "access denied".
 // A refused link is opened as the link itself, seen to be one and closed
 // again, before anything is emptied.
