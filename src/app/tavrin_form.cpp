@@ -85,7 +85,7 @@ void TTavrinForm::FormCreate() {
 void TTavrinForm::SpeedButton3Click() {
   const auto records = store_.load(table_, prompter_);
   if (!records) return;  // another program was saving: nothing was read
-  foldedColumns_.rebuild(table_);
+  foldedColumns_.update(table_);
   unsavedImport_.loaded(*records);
   if (*records > 0) refreshDetailValues();
   showEditButtons();
@@ -207,7 +207,7 @@ void TTavrinForm::importChosenList(const std::string& path) {
   progress.close();
   const int rowCount = askTableGrowth(table_, prompter_, MedicineSource::List, list.lineCount());
   list.commit(table_, rowCount);
-  foldedColumns_.rebuild(table_);
+  foldedColumns_.update(table_);
   unsavedImport_.imported(list.lineCount());
   if (list.lineCount() > 0) refreshDetailValues();
   if (const auto message = replacedCharactersMessage(list.replacedCharacters())) prompter_.showMessage(*message);

@@ -20,7 +20,8 @@ class FoldedColumns {
  public:
   // Folds rows 1 to rowCount - 1 of every column.
   void rebuild(const DrugTable& table);
-  // Rebuilds when the table has changed since the last fold.
+  // Rebuilds when the table has changed since the last fold (its revision),
+  // so a load that read nothing folds nothing again.
   void update(const DrugTable& table);
 
   // The first of rows first to last whose cell in `column` holds `text`
