@@ -11,4 +11,7 @@ if [[ $# -lt 3 || $1 != --prefix ]]; then
 fi
 wine_use_prefix "$2"
 shift 2
+# Wine hands file names to the Linux file system in the locale's character set: a test that makes a
+# name with Polish letters needs a UTF-8 locale, whatever the caller's (LANG may be unset or C).
+export LC_ALL=C.UTF-8
 exec wine "$@"
